@@ -1,0 +1,172 @@
+#ifndef VEXEL_FIXEDARRAYACCESS_H
+#define VEXEL_FIXEDARRAYACCESS_H
+
+// Sequence behaviour of FixedArray: index normalisation, slice decoding,
+// element and slice reading, assignment through indices, slices and masks,
+// and element-wise selection. Every check runs before the first element is
+// written. Included by FixedArray.h.
+
+#include "PyErrors.h"
+#include "PythonIndex.h"
+
+namespace Vexel {
+
+template <class T>
+size_t FixedArray<T>::canonical_index(Py_ssize_t index) const
+{
+    const Py_ssize_t length = len();
+    if (index < 0)
+        index += length;
+    if (index < 0 || index >= length)
+        throwIndexError("Index out of range");
+    return static_cast<size_t>(index);
+}
+
+template <class T>
+void FixedArray<T>::extract_slice_indices(PyObject* index, size_t& start, size_t& end,
+                                          Py_ssize_t& step, size_t& slicelength) const
+{
+    if (Py_TYPE(index) == &PySlice_Type)
+    {
+        Py_ssize_t s = 0, e = 0;
+        if (PySlice_Unpack(index, &s, &e, &step) < 0)
+            boost::python::throw_error_already_set();
+        const Py_ssize_t sl = PySlice_AdjustIndices(len(), &s, &e, step);
+        if (s < 0 || e < -1 || sl < 0)
+            Zid::throwExc<Zid::LogicExc>("Slice extraction produced invalid start, end, or length indices");
+        start = static_cast<size_t>(s);
+        end = static_cast<size_t>(e);
+        slicelength = static_cast<size_t>(sl);
+    }
+    else if (PyLong_Check(index))
+    {
+        const size_t i = canonical_index(pythonIndexValue(index));
+        start = i;
+        end = i + 1;
+        step = 1;
+        slicelength = 1;
+    }
+    else
+    {
+        throwTypeError("Object is not a slice");
+    }
+}
+
+template <class T>
+FixedArray<T> FixedArray<T>::getslice(PyObject* index) const
+{
+    size_t start = 0, end = 0, slicelength = 0;
+    Py_ssize_t step = 0;
+    extract_slice_indices(index, start, end, step, slicelength);
+    FixedArray result(static_cast<Py_ssize_t>(slicelength));
+    for (size_t k = 0; k < slicelength; ++k)
+        result.m_data[k] = (*this)[start + k * step];
+    return result;
+}
+
+template <class T>
+FixedArray<T> FixedArray<T>::getslice_mask(const FixedArray<int>& mask)
+{
+    return FixedArray(*this, mask);
+}
+
+template <class T>
+void FixedArray<T>::setitem_scalar(PyObject* index, const T& data)
+{
+    size_t start = 0, end = 0, slicelength = 0;
+    Py_ssize_t step = 0;
+    extract_slice_indices(index, start, end, step, slicelength);
+    for (size_t k = 0; k < slicelength; ++k)
+        (*this)[start + k * step] = data;
+}
+
+template <class T>
+void FixedArray<T>::setitem_scalar_mask(const FixedArray<int>& mask, const T& data)
+{
+    common_length(mask, false);
+    if (isMaskedReference())
+    {
+        for (size_t i = 0; i < m_length; ++i)
+            (*this)[i] = data;
+    }
+    else
+    {
+        for (size_t i = 0; i < m_length; ++i)
+            if (mask[i])
+                (*this)[i] = data;
+    }
+}
+
+template <class T>
+void FixedArray<T>::setitem_vector(PyObject* index, const FixedArray& data)
+{
+    size_t start = 0, end = 0, slicelength = 0;
+    Py_ssize_t step = 0;
+    extract_slice_indices(index, start, end, step, slicelength);
+    if (static_cast<size_t>(data.len()) != slicelength)
+        throwIndexError("Dimensions of source do not match destination");
+    for (size_t k = 0; k < slicelength; ++k)
+        (*this)[start + k * step] = data[k];
+}
+
+template <class T>
+void FixedArray<T>::setitem_vector_mask(const FixedArray<int>& mask, const FixedArray& data)
+{
+    if (isMaskedReference())
+        Zid::throwExc<Zid::ArgExc>("We don't support setting item masks for masked reference arrays.");
+    if (mask.len() != len())
+        Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
+    if (data.len() == len())
+    {
+        for (size_t i = 0; i < m_length; ++i)
+            if (mask[i])
+                (*this)[i] = data[i];
+        return;
+    }
+    size_t count = 0;
+    for (size_t i = 0; i < m_length; ++i)
+        if (mask[i])
+            ++count;
+    if (static_cast<size_t>(data.len()) != count)
+        Zid::throwExc<Zid::ArgExc>("Dimensions of source data do not match destination either masked or unmasked");
+    for (size_t i = 0, k = 0; i < m_length; ++i)
+        if (mask[i])
+            (*this)[i] = data[k++];
+}
+
+template <class T>
+FixedArray<T> FixedArray<T>::ifelse_scalar(const FixedArray<int>& choice, const T& other)
+{
+    if (choice.len() != len())
+        Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
+    FixedArray result(len());
+    for (size_t i = 0; i < m_length; ++i)
+        result.m_data[i] = choice[i] ? (*this)[i] : other;
+    return result;
+}
+
+template <class T>
+FixedArray<T> FixedArray<T>::ifelse_vector(const FixedArray<int>& choice, const FixedArray& other)
+{
+    if (choice.len() != len() || other.len() != len())
+        Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
+    FixedArray result(len());
+    for (size_t i = 0; i < m_length; ++i)
+        result.m_data[i] = choice[i] ? (*this)[i] : other[i];
+    return result;
+}
+
+template <class T>
+template <class S>
+size_t FixedArray<T>::common_length(const FixedArray<S>& other, bool strict) const
+{
+    if (other.len() == len())
+        return m_length;
+    if (!strict && isMaskedReference() && static_cast<size_t>(other.len()) == m_unmaskedLength)
+        return m_length;
+    Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
+}
+
+} // namespace Vexel
+
+#endif

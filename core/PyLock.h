@@ -1,0 +1,37 @@
+#ifndef VEXEL_PYLOCK_H
+#define VEXEL_PYLOCK_H
+
+// Scopes over the Python interpreter lock.
+
+#include <Python.h>
+
+namespace Vexel {
+
+// Gives the interpreter lock up for its lifetime when the calling thread
+// holds it; passive otherwise. No Python object may be touched meanwhile.
+class PyReleaseLock
+{
+  public:
+    PyReleaseLock();
+    ~PyReleaseLock();
+    PyReleaseLock& operator=(const PyReleaseLock& other);
+
+  private:
+    PyThreadState* m_savedState;
+};
+
+// Holds the interpreter lock for its lifetime.
+class PyAcquireLock
+{
+  public:
+    PyAcquireLock();
+    ~PyAcquireLock();
+    PyAcquireLock& operator=(const PyAcquireLock& other);
+
+  private:
+    PyGILState_STATE m_gilState;
+};
+
+} // namespace Vexel
+
+#endif

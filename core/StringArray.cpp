@@ -1,0 +1,4 @@
+#include "StringArray.h"
+namespace Vexel {
+void register_StringArrays() {}
+}

@@ -1,0 +1,7 @@
+#include "ExceptionClasses.h"
+
+namespace VexelHost {
+
+void registerExceptionClasses() {}
+
+} // namespace VexelHost
