@@ -1,0 +1,40 @@
+"""A short tour of vexel: arrays, views, masks and the errors they raise."""
+
+import vexel
+
+
+def show(label, array):
+    print(f"{label:<34} {type(array).__name__}{[array[i] for i in range(len(array))]}")
+
+
+a = vexel.IntArray(7, 5)
+a[1:4] = 0
+show("IntArray(7, 5) with a[1:4] = 0", a)
+
+b = vexel.IntArray(a)
+b[0] = 42
+show("a copy shares storage: a", a)
+
+mask = vexel.IntArray(5)
+mask[::2] = 1
+selected = a[mask]
+show("a[mask] selects elements 0, 2, 4", selected)
+selected[1] = -1
+show("writing through the mask changes a", a)
+
+show("a[::-1] is a new array", a[::-1])
+show("a.ifelse(mask, 100)", a.ifelse(mask, 100))
+
+names = vexel.StringArray("spam", 3)
+names[1] = "eggs"
+print(f"{'StringArray':<34} {[names[i] for i in range(len(names))]}")
+label = 'names == "spam"'
+print(f"{label:<34} {list(names == 'spam')}")
+
+for attempt, call in [("a[10]", lambda: a[10]),
+                      ("a[IntArray(4)]", lambda: a[vexel.IntArray(4)]),
+                      ("a[1.5]", lambda: a[1.5])]:
+    try:
+        call()
+    except Exception as e:
+        print(f"{attempt:<34} {type(e).__name__}: {e}")
