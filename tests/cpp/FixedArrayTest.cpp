@@ -212,18 +212,18 @@ TEST(FixedArrayConversion, ConvertsVisibleElementsIntoNewStorage)
     EXPECT_EQ(values(FixedArray<int>(floats)), (std::vector<int>{2, -2}));
 }
 
-TEST(FixedArrayConversion, OutOfRangeFloatsSaturateInsteadOfUndefinedBehaviour)
+TEST(FixedArrayConversion, FloatsTheTargetCannotHoldNarrowWithoutUndefinedBehaviour)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    FixedArray<double> d(5);
-    double items[5] = {std::nan(""), 1e300, -1e300, inf, 4294967295.5};
-    for (size_t i = 0; i < 5; ++i)
+    const int intMin = std::numeric_limits<int>::min();
+    FixedArray<double> d(6);
+    double items[6] = {std::nan(""), 1e300, -1e300, inf, 4294967295.5, -1.5};
+    for (size_t i = 0; i < 6; ++i)
         d[i] = items[i];
-    EXPECT_EQ(values(FixedArray<int>(d)),
-              (std::vector<int>{0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
-                                std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
+    EXPECT_EQ(values(FixedArray<int>(d)), (std::vector<int>{intMin, intMin, intMin, intMin, intMin, -1}));
+    // Through a 64-bit intermediate, reduced modulo 2^32.
     EXPECT_EQ(values(FixedArray<unsigned int>(d)),
-              (std::vector<unsigned int>{0u, 4294967295u, 0u, 4294967295u, 4294967295u}));
+              (std::vector<unsigned int>{0u, 0u, 0u, 0u, 4294967295u, 4294967295u}));
 }
 
 TEST(FixedArrayLengthRule, NonStrictRuleAcceptsTheUnmaskedLength)
