@@ -1,0 +1,120 @@
+#ifndef VEXEL_DIVISORCHECK_H
+#define VEXEL_DIVISORCHECK_H
+
+// Integer division and remainder by zero are refused before any element is
+// computed or written: the entries scan the divisor operand first and throw
+// MathExc "Division by zero" when a scalar divisor, or any element of an
+// array divisor, is zero.
+//
+// DivisorOperand<Op> names the operand of Op that divides (1 for self, 2 for
+// the argument, 0 for none). ZeroDivisor<U> says whether a value of U is a
+// divisor that has no result: zero for the integer types; floating types
+// divide to IEEE infinities and NaNs, so none of theirs is refused. An
+// element type with integer components specialises ZeroDivisor.
+
+#include <core/FixedArray.h>
+#include <core/WrappingArithmetic.h>
+#include <zid/ZidExc.h>
+#include <zid/ZidThrow.h>
+
+#include <cstddef>
+
+#include "ArithmeticFunctors.h"
+#include "InPlaceFunctors.h"
+#include "UnitStrideLoops.h"
+
+namespace Vexel {
+
+template <class Op>
+struct DivisorOperand
+{
+    static constexpr int index = 0;
+};
+
+template <class T1, class T2, class R>
+struct DivisorOperand<op_div<T1, T2, R>>
+{
+    static constexpr int index = 2;
+};
+
+template <class T1, class T2, class R>
+struct DivisorOperand<op_mod<T1, T2, R>>
+{
+    static constexpr int index = 2;
+};
+
+template <class T1, class T2>
+struct DivisorOperand<op_idiv<T1, T2>>
+{
+    static constexpr int index = 2;
+};
+
+template <class T1, class T2>
+struct DivisorOperand<op_imod<T1, T2>>
+{
+    static constexpr int index = 2;
+};
+
+template <class U>
+struct ZeroDivisor
+{
+    static constexpr bool checked = isWrappingInteger<U>;
+    static bool test(const U& value)
+    {
+        if constexpr (checked)
+            return value == U(0);
+        else
+            return false;
+    }
+};
+
+namespace detail {
+
+template <class U>
+bool hasZeroDivisor(const U& value)
+{
+    return ZeroDivisor<U>::test(value);
+}
+
+template <class U>
+bool hasZeroDivisor(const FixedArray<U>& divisor)
+{
+    if constexpr (ZeroDivisor<U>::checked)
+    {
+        const size_t length = static_cast<size_t>(divisor.len());
+        if (!divisor.isMaskedReference() && divisor.stride() == 1)
+            return unitStrideAny<ZeroDivisor<U>>(divisor.data(), length);
+        for (size_t i = 0; i < length; ++i)
+            if (ZeroDivisor<U>::test(divisor[i]))
+                return true;
+    }
+    return false;
+}
+
+template <int Index, class A1, class... Rest>
+const auto& operandAt(const A1& a1, const Rest&... rest)
+{
+    if constexpr (Index == 1)
+        return a1;
+    else
+        return operandAt<Index - 1>(rest...);
+}
+
+} // namespace detail
+
+// Throws MathExc "Division by zero" when Op's divisor operand holds a zero
+// divisor; does nothing for an operation that does not divide.
+template <class Op, class... Operands>
+void checkDivisor(const Operands&... operands)
+{
+    constexpr int index = DivisorOperand<Op>::index;
+    if constexpr (index > 0)
+    {
+        if (detail::hasZeroDivisor(detail::operandAt<index>(operands...)))
+            Zid::throwExc<Zid::MathExc>("Division by zero");
+    }
+}
+
+} // namespace Vexel
+
+#endif

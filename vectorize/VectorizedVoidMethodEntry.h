@@ -1,0 +1,94 @@
+#ifndef VEXEL_VECTORIZEDVOIDMETHODENTRY_H
+#define VEXEL_VECTORIZEDVOIDMETHODENTRY_H
+
+// The functions bound as the in-place overloads: they run the frame of the
+// value entries without a result and return self.
+//
+//   VectorizedVoidMethodEntry0<Op, T>:           invoke(self)
+//   VectorizedVoidMethodEntry1<Op, T, U>:        invoke(self, scalar x)
+//   VectorizedMaskedVoidMethodEntry1<Op, T, U>:  invoke(self, array x)
+//
+// The array form accepts an argument of self's len(), or, for a masked self,
+// one as long as the whole array the mask was applied to; with the latter,
+// self's i-th selected element meets the argument element at its own
+// position.
+
+#include <core/FixedArray.h>
+#include <core/Task.h>
+#include <zid/ZidExc.h>
+#include <zid/ZidThrow.h>
+
+#include "DivisorCheck.h"
+#include "VectorizedFrame.h"
+#include "VectorizedLength.h"
+#include "VectorizedVoidOperation.h"
+
+namespace Vexel {
+
+template <class Op, class T>
+struct VectorizedVoidMethodEntry0
+{
+    using Operation = detail::VectorizedVoidOperation0<Op, FixedArray<T>&>;
+
+    static FixedArray<T>& invoke(FixedArray<T>& self)
+    {
+        detail::VectorizedFrame frame;
+        const size_t length = vectorizedLength(self);
+        Operation task(self);
+        dispatchTask(task, length);
+        frame.trap.reportPending();
+        return self;
+    }
+};
+
+template <class Op, class T, class U>
+struct VectorizedVoidMethodEntry1
+{
+    using Operation = detail::VectorizedVoidOperation1<Op, FixedArray<T>&, const U&>;
+
+    static FixedArray<T>& invoke(FixedArray<T>& self, const U& x)
+    {
+        detail::VectorizedFrame frame;
+        const size_t length = vectorizedLength(self, x);
+        checkDivisor<Op>(self, x);
+        Operation task(self, x);
+        dispatchTask(task, length);
+        frame.trap.reportPending();
+        return self;
+    }
+};
+
+template <class Op, class T, class U>
+struct VectorizedMaskedVoidMethodEntry1
+{
+    using MaskedOperation =
+        detail::VectorizedMaskedVoidOperation1<Op, FixedArray<T>&, const FixedArray<U>&>;
+    using Operation = detail::VectorizedVoidOperation1<Op, FixedArray<T>&, const FixedArray<U>&>;
+
+    static FixedArray<T>& invoke(FixedArray<T>& self, const FixedArray<U>& x)
+    {
+        detail::VectorizedFrame frame;
+        const size_t length = static_cast<size_t>(self.len());
+        const size_t argLength = static_cast<size_t>(x.len());
+        const bool wholeArray = self.isMaskedReference() && argLength == self.unmaskedLength();
+        if (!wholeArray && argLength != length)
+            Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
+        checkDivisor<Op>(self, x);
+        if (wholeArray)
+        {
+            MaskedOperation task(self, x);
+            dispatchTask(task, length);
+        }
+        else
+        {
+            Operation task(self, x);
+            dispatchTask(task, length);
+        }
+        frame.trap.reportPending();
+        return self;
+    }
+};
+
+} // namespace Vexel
+
+#endif
