@@ -5,23 +5,11 @@
 // stride 1, reached through cursors (VectorizedAccess.h). They compute the
 // same elements in the same order as the direct loops; only the addressing
 // is simpler, which lets the compiler turn them into vector instructions.
-// The release build's general optimisation level keeps loops of unknown
-// length scalar, so these few loops ask for the vectorizer themselves, and
-// on x86-64 are built twice, for AVX2 and for the baseline, the processor
-// choosing its version when the library is loaded. Contraction stays off in
-// both, so every element is the same as the scalar loop's.
+// They ask for the vectorizer themselves (core/VectorizedLoop.h).
 
 #include <cstddef>
 
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define VEXEL_VECTORIZED_LOOP                                                                      \
-    __attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic"),                         \
-                   target_clones("avx2", "default")))
-#elif defined(__GNUC__) && !defined(__clang__)
-#define VEXEL_VECTORIZED_LOOP __attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic")))
-#else
-#define VEXEL_VECTORIZED_LOOP
-#endif
+#include <core/VectorizedLoop.h>
 
 namespace Vexel {
 namespace detail {

@@ -1,0 +1,469 @@
+// Veriv vectors over unsigned char, short and int: wrapping arithmetic,
+// the division guards, the integer length forms, the normalize forms of the
+// unsigned char and the signed types, and the other numeric rules in the
+// element type.
+
+#include <gtest/gtest.h>
+
+#include "VerivPrinters.h"
+
+#include <veriv/Vec2.h>
+#include <veriv/Vec3.h>
+#include <veriv/VecAlgo.h>
+#include <veriv/VerivExc.h>
+
+#include <zid/ZidExc.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+using V3c = Veriv::Vec3<unsigned char>;
+using V3s = Veriv::Vec3<short>;
+using V3i = Veriv::Vec3<int>;
+using V2s = Veriv::Vec2<short>;
+using V2i = Veriv::Vec2<int>;
+
+constexpr int intMin = std::numeric_limits<int>::min();
+constexpr int intMax = std::numeric_limits<int>::max();
+
+template <class F>
+std::string mathExcMessage(F f)
+{
+    try
+    {
+        f();
+    }
+    catch (const Zid::MathExc& e)
+    {
+        return e.what();
+    }
+    return "<no exception>";
+}
+
+// ---------------------------------------------------------------------------
+// Limits
+
+TEST(VerivIntegerLimits, AreTheTypeRangeWithEpsilonAndSmallestOne)
+{
+    EXPECT_EQ(V3c::baseTypeMax(), 255);
+    EXPECT_EQ(V3c::baseTypeMin(), 0);
+    EXPECT_EQ(V3s::baseTypeMax(), 32767);
+    EXPECT_EQ(V3s::baseTypeMin(), -32768);
+    EXPECT_EQ(V3i::baseTypeMax(), intMax);
+    EXPECT_EQ(V3i::baseTypeMin(), intMin);
+    EXPECT_EQ(V3c::baseTypeEpsilon(), 1);
+    EXPECT_EQ(V3s::baseTypeEpsilon(), 1);
+    EXPECT_EQ(V3i::baseTypeEpsilon(), 1);
+    EXPECT_EQ(V3c::baseTypeSmallest(), 1);
+    EXPECT_EQ(V3s::baseTypeSmallest(), 1);
+    EXPECT_EQ(V3i::baseTypeSmallest(), 1);
+    EXPECT_EQ(V2i::baseTypeMin(), intMin);
+}
+
+// ---------------------------------------------------------------------------
+// Wrapping arithmetic
+
+template <class V>
+struct ArithmeticCase
+{
+    const char* what;
+    std::function<V()> compute;
+    V expected;
+};
+
+template <class V>
+void PrintTo(const ArithmeticCase<V>& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+using CharCase = ArithmeticCase<V3c>;
+class VerivV3cArithmetic : public ::testing::TestWithParam<CharCase>
+{
+};
+
+TEST_P(VerivV3cArithmetic, WrapsModulo256)
+{
+    EXPECT_EQ(GetParam().compute(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VerivV3cArithmetic,
+    ::testing::Values(CharCase{"sum", [] { return V3c(200, 0, 0) + V3c(100, 0, 0); }, V3c(44, 0, 0)},
+                      CharCase{"difference", [] { return V3c(1, 2, 3) - V3c(5, 5, 5); }, V3c(252, 253, 254)},
+                      CharCase{"negation", [] { return -V3c(1, 0, 255); }, V3c(255, 0, 1)},
+                      CharCase{"negate", [] { return V3c(1, 0, 255).negate(); }, V3c(255, 0, 1)},
+                      CharCase{"scalar product", [] { return V3c(100, 1, 1) * static_cast<unsigned char>(3); },
+                               V3c(44, 3, 3)},
+                      CharCase{"component product", [] { return V3c(16, 2, 3) * V3c(16, 2, 100); },
+                               V3c(0, 4, 44)},
+                      CharCase{"cross", [] { return V3c(0, 1, 0).cross(V3c(1, 0, 0)); }, V3c(0, 0, 255)},
+                      CharCase{"quotient", [] { return V3c(255, 7, 10) / V3c(2, 7, 3); }, V3c(127, 1, 3)}));
+
+using ShortCase = ArithmeticCase<V3s>;
+class VerivV3sArithmetic : public ::testing::TestWithParam<ShortCase>
+{
+};
+
+TEST_P(VerivV3sArithmetic, WrapsModulo65536AndTruncatesQuotients)
+{
+    EXPECT_EQ(GetParam().compute(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VerivV3sArithmetic,
+    ::testing::Values(ShortCase{"sum", [] { return V3s(30000, 0, 0) + V3s(30000, 0, 0); }, V3s(-5536, 0, 0)},
+                      ShortCase{"scalar product", [] { return V3s(20000, 0, 0) * short(2); }, V3s(-25536, 0, 0)},
+                      ShortCase{"negation", [] { return -V3s(-32768, 1, 0); }, V3s(-32768, -1, 0)},
+                      ShortCase{"truncating quotient", [] { return V3s(-7, 7, 0) / short(2); }, V3s(-3, 3, 0)},
+                      ShortCase{"smallest over -1", [] { return V3s(-32768, 0, 0) / short(-1); },
+                                V3s(-32768, 0, 0)},
+                      ShortCase{"dot of squares", [] { return V3s(V3s(200, 0, 0).length2(), 0, 0); },
+                                V3s(-25536, 0, 0)}));
+
+using IntCase = ArithmeticCase<V3i>;
+class VerivV3iArithmetic : public ::testing::TestWithParam<IntCase>
+{
+};
+
+TEST_P(VerivV3iArithmetic, WrapsModulo2To32WithoutUndefinedBehaviour)
+{
+    EXPECT_EQ(GetParam().compute(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VerivV3iArithmetic,
+    ::testing::Values(
+        IntCase{"sum", [] { return V3i(intMax, 0, 0) + V3i(1, 0, 0); }, V3i(intMin, 0, 0)},
+        IntCase{"difference", [] { return V3i(intMin, 0, 0) - V3i(1, 0, 0); }, V3i(intMax, 0, 0)},
+        IntCase{"negation", [] { return -V3i(intMin, 1, 0); }, V3i(intMin, -1, 0)},
+        IntCase{"product", [] { return V3i(65536, 3, 0) * V3i(65536, intMax, 0); }, V3i(0, 2147483645, 0)},
+        IntCase{"in-place sum", [] { V3i v(intMax, 1, 2); return v += V3i(intMax, 1, 2); }, V3i(-2, 2, 4)},
+        IntCase{"smallest over -1", [] { return V3i(intMin, 6, -6) / V3i(-1, -1, 4); }, V3i(intMin, -6, -1)},
+        IntCase{"smallest over scalar -1", [] { return V3i(intMin, 5, 0) / -1; }, V3i(intMin, -5, 0)},
+        IntCase{"in-place smallest over -1", [] { V3i v(intMin, 0, 1); return v /= -1; }, V3i(intMin, 0, -1)},
+        IntCase{"cross", [] { return V3i(1, 0, 0).cross(V3i(0, 1, 0)); }, V3i(0, 0, 1)},
+        IntCase{"cross overflow", [] { return V3i(0, 65536, 0).cross(V3i(0, 0, 65536)); }, V3i(0, 0, 0)}));
+
+TEST(VerivIntegerDot, SumsInTheElementType)
+{
+    EXPECT_EQ(V3i(1, 2, 3).dot(V3i(4, 5, 6)), 32);
+    EXPECT_EQ(V3i(1, 2, 3) ^ V3i(4, 5, 6), 32);
+    EXPECT_EQ(V3c(200, 0, 0).dot(V3c(2, 0, 0)), 144);
+    EXPECT_EQ(V3c(16, 0, 0).length2(), 0);
+    EXPECT_EQ(V3i(65536, 65536, 1).dot(V3i(65536, 65536, 1)), 1);
+    EXPECT_EQ(V2i(3, 4).dot(V2i(5, 6)), 39);
+    EXPECT_EQ(V2i(3, 4).cross(V2i(5, 6)), -2);
+    EXPECT_EQ(V2i(intMin, 0).cross(V2i(0, -1)), intMin);
+}
+
+// ---------------------------------------------------------------------------
+// Division guards
+
+struct DivisionByZeroCase
+{
+    const char* what;
+    std::function<void()> divide;
+};
+
+void PrintTo(const DivisionByZeroCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class VerivIntegerDivisionByZero : public ::testing::TestWithParam<DivisionByZeroCase>
+{
+};
+
+TEST_P(VerivIntegerDivisionByZero, ThrowsMathExcDivisionByZero)
+{
+    EXPECT_EQ(mathExcMessage(GetParam().divide), "Division by zero");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VerivIntegerDivisionByZero,
+    ::testing::Values(DivisionByZeroCase{"V3i by scalar", [] { (void)(V3i(1, 2, 3) / 0); }},
+                      DivisionByZeroCase{"V3i by vector", [] { (void)(V3i(1, 2, 3) / V3i(1, 0, 1)); }},
+                      DivisionByZeroCase{"V3i by last component", [] { (void)(V3i(1, 2, 3) / V3i(1, 1, 0)); }},
+                      DivisionByZeroCase{"V3s by scalar", [] { (void)(V3s(1, 2, 3) / short(0)); }},
+                      DivisionByZeroCase{"V3c by vector",
+                                         [] { (void)(V3c(10, 10, 10) / V3c(V3i(256, 1, 1))); }},
+                      DivisionByZeroCase{"V2s by vector", [] { (void)(V2s(7, 7) / V2s(1, 0)); }},
+                      DivisionByZeroCase{"V2i by scalar", [] { (void)(V2i(7, 7) / 0); }}));
+
+TEST(VerivIntegerDivisionByZero, InPlaceFormsLeaveTheVectorUnchanged)
+{
+    V3i v(7, 8, 9);
+    EXPECT_THROW(v /= V3i(7, 8, 0), Zid::MathExc);
+    EXPECT_EQ(v, V3i(7, 8, 9));
+    EXPECT_THROW(v /= 0, Zid::MathExc);
+    EXPECT_EQ(v, V3i(7, 8, 9));
+    V2s w(7, 7);
+    EXPECT_THROW(w /= V2s(0, 1), Zid::MathExc);
+    EXPECT_EQ(w, V2s(7, 7));
+}
+
+TEST(VerivIntegerDivision, ConvertedDivisorTestsItsNarrowedComponents)
+{
+    // The low 16 bits of 65536 are 0.
+    EXPECT_THROW((void)(V3s(100, 1, 1) / V3s(V3i(65536, 1, 1))), Zid::MathExc);
+    // Truncated float divisors: (2.9, 2.0, 1.5) divides by (2, 2, 1).
+    EXPECT_EQ(V3c(10, 10, 10) / V3c(Veriv::Vec3<float>(2.9f, 2.0f, 1.5f)), V3c(5, 5, 10));
+    EXPECT_THROW((void)(V3c(10, 10, 10) / V3c(Veriv::Vec3<float>(0.5f, 1, 1))), Zid::MathExc);
+}
+
+// ---------------------------------------------------------------------------
+// Length
+
+template <class V>
+struct IntLengthCase
+{
+    V v;
+    typename V::BaseType length;
+};
+
+template <class V>
+void PrintTo(const IntLengthCase<V>& c, std::ostream* os)
+{
+    Veriv::PrintTo(c.v, os);
+}
+
+using CharLength = IntLengthCase<V3c>;
+class VerivV3cLength : public ::testing::TestWithParam<CharLength>
+{
+};
+
+TEST_P(VerivV3cLength, IsTheTruncatedRootOfTheWrappedSquareSumWithTheScaledFormBelow2)
+{
+    EXPECT_EQ(+GetParam().v.length(), +GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VerivV3cLength,
+                         ::testing::Values(CharLength{V3c(0, 0, 0), 0}, CharLength{V3c(1, 0, 0), 1},
+                                           CharLength{V3c(1, 1, 1), 1}, CharLength{V3c(3, 4, 0), 5},
+                                           CharLength{V3c(10, 10, 10), 6},
+                                           // Square sums that wrap to 0 or 1 take the scaled form.
+                                           CharLength{V3c(16, 0, 0), 16}, CharLength{V3c(16, 16, 0), 16},
+                                           CharLength{V3c(0, 0, 255), 255}, CharLength{V3c(16, 16, 16), 16}));
+
+using ShortLength = IntLengthCase<V3s>;
+class VerivV3sLength : public ::testing::TestWithParam<ShortLength>
+{
+};
+
+TEST_P(VerivV3sLength, IsTheNearestIntegerToTheSinglePrecisionRoot)
+{
+    EXPECT_EQ(GetParam().v.length(), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VerivV3sLength,
+                         ::testing::Values(ShortLength{V3s(0, 0, 0), 0}, ShortLength{V3s(1, 1, 0), 1},
+                                           ShortLength{V3s(1, 1, 1), 2}, ShortLength{V3s(-3, 0, 4), 5},
+                                           ShortLength{V3s(100, 100, 100), 173},
+                                           // A square sum that wraps negative has no root; the NaN
+                                           // converts as any out-of-range value.
+                                           ShortLength{V3s(200, 0, 0), 0}));
+
+using IntLength = IntLengthCase<V3i>;
+class VerivV3iLength : public ::testing::TestWithParam<IntLength>
+{
+};
+
+TEST_P(VerivV3iLength, IsTheNearestIntegerToTheSinglePrecisionRoot)
+{
+    EXPECT_EQ(GetParam().v.length(), GetParam().length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VerivV3iLength,
+                         ::testing::Values(IntLength{V3i(0, 0, 0), 0}, IntLength{V3i(3, 4, 0), 5},
+                                           IntLength{V3i(1, 1, 1), 2}, IntLength{V3i(0, -7, 0), 7},
+                                           IntLength{V3i(46340, 0, 0), 46340},
+                                           IntLength{V3i(46341, 0, 0), intMin}));
+
+TEST(VerivVec2IntegerLength, FollowsTheSameRules)
+{
+    EXPECT_EQ(V2s(3, 4).length(), 5);
+    EXPECT_EQ(V2s(2, 2).length(), 3);
+    EXPECT_EQ(V2s(1, 1).length(), 1);
+    EXPECT_EQ(V2s(0, 0).length(), 0);
+    EXPECT_EQ(V2s(3, 4).length2(), 25);
+}
+
+// ---------------------------------------------------------------------------
+// Normalization of the signed types
+
+TEST(VerivSignedNormalize, TurnsTheOneNonZeroComponentIntoItsSign)
+{
+    V3i v(0, -7, 0);
+    EXPECT_EQ(&v.normalize(), &v);
+    EXPECT_EQ(v, V3i(0, -1, 0));
+    const V3s s(0, 0, 9);
+    EXPECT_EQ(s.normalized(), V3s(0, 0, 1));
+    EXPECT_EQ(s.normalizedExc(), V3s(0, 0, 1));
+    EXPECT_EQ(s.normalizedNonNull(), V3s(0, 0, 1));
+    EXPECT_EQ(s, V3s(0, 0, 9));
+    EXPECT_EQ(V3i(intMin, 0, 0).normalized(), V3i(-1, 0, 0));
+    V2s w(0, -5);
+    EXPECT_EQ(w.normalize(), V2s(0, -1));
+    EXPECT_EQ(V2s(7, 0).normalized(), V2s(1, 0));
+}
+
+// Each of the six forms on a vector off the axes.
+struct NormalizeForm
+{
+    const char* name;
+    std::function<void(V3i&)> apply;
+};
+
+void PrintTo(const NormalizeForm& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class VerivSignedNormalizeForm : public ::testing::TestWithParam<NormalizeForm>
+{
+};
+
+TEST_P(VerivSignedNormalizeForm, OffAxisVectorThrowsIntVecNormalizeExcAndStaysUnchanged)
+{
+    V3i v(1, 1, 0);
+    try
+    {
+        GetParam().apply(v);
+        FAIL() << "no exception";
+    }
+    catch (const Veriv::IntVecNormalizeExc& e)
+    {
+        EXPECT_EQ(std::string(e.what()), "Cannot normalize an integer vector unless it is parallel to a principal axis");
+    }
+    EXPECT_EQ(v, V3i(1, 1, 0));
+}
+
+TEST_P(VerivSignedNormalizeForm, ExcFormsThrowNullVecExcForZeroAndTheOthersKeepZero)
+{
+    V3i v(0, 0, 0);
+    const bool isExcForm = std::string(GetParam().name).find("Exc") != std::string::npos;
+    if (isExcForm)
+    {
+        EXPECT_THROW(GetParam().apply(v), Veriv::NullVecExc);
+    }
+    else
+    {
+        GetParam().apply(v);
+    }
+    EXPECT_EQ(v, V3i(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, VerivSignedNormalizeForm,
+    ::testing::Values(NormalizeForm{"normalize", [](V3i& v) { v.normalize(); }},
+                      NormalizeForm{"normalizeExc", [](V3i& v) { v.normalizeExc(); }},
+                      NormalizeForm{"normalizeNonNull", [](V3i& v) { v.normalizeNonNull(); }},
+                      NormalizeForm{"normalized", [](V3i& v) { v = v.normalized(); }},
+                      NormalizeForm{"normalizedExc", [](V3i& v) { v = v.normalizedExc(); }},
+                      NormalizeForm{"normalizedNonNull", [](V3i& v) { v = v.normalizedNonNull(); }}));
+
+TEST(VerivSignedNormalize, ShortAndVec2ThrowTheSameExceptions)
+{
+    EXPECT_THROW(V3s(1, 1, 1).normalizedExc(), Veriv::IntVecNormalizeExc);
+    EXPECT_THROW(V3s(0, 0, 0).normalizeExc(), Veriv::NullVecExc);
+    EXPECT_THROW(V2s(1, 1).normalize(), Veriv::IntVecNormalizeExc);
+    EXPECT_THROW(V2s(0, 0).normalizedExc(), Veriv::NullVecExc);
+    EXPECT_THROW(V2i(3, -3).normalizedNonNull(), Zid::MathExc);
+}
+
+// ---------------------------------------------------------------------------
+// Normalization of unsigned char
+
+struct CharNormalizeCase
+{
+    V3c v;
+    V3c expected;
+};
+
+void PrintTo(const CharNormalizeCase& c, std::ostream* os)
+{
+    Veriv::PrintTo(c.v, os);
+}
+
+class VerivV3cNormalize : public ::testing::TestWithParam<CharNormalizeCase>
+{
+};
+
+TEST_P(VerivV3cNormalize, DividesEveryComponentByTheIntegerLength)
+{
+    V3c a = GetParam().v, b = GetParam().v, c = GetParam().v;
+    a.normalize();
+    b.normalizeNonNull();
+    EXPECT_EQ(a, GetParam().expected);
+    EXPECT_EQ(b, GetParam().expected);
+    EXPECT_EQ(c.normalized(), GetParam().expected);
+    EXPECT_EQ(c.normalizedNonNull(), GetParam().expected);
+    EXPECT_EQ(c, GetParam().v);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VerivV3cNormalize,
+                         ::testing::Values(CharNormalizeCase{V3c(0, 5, 0), V3c(0, 1, 0)},
+                                           CharNormalizeCase{V3c(3, 4, 0), V3c(0, 0, 0)},
+                                           CharNormalizeCase{V3c(1, 1, 0), V3c(1, 1, 0)},
+                                           CharNormalizeCase{V3c(16, 0, 0), V3c(1, 0, 0)},
+                                           // 200 squared wraps to 64: the length is 8.
+                                           CharNormalizeCase{V3c(200, 0, 0), V3c(25, 0, 0)},
+                                           // The zero vector stays zero in every non-throwing form,
+                                           // the NonNull ones included.
+                                           CharNormalizeCase{V3c(0, 0, 0), V3c(0, 0, 0)}));
+
+TEST(VerivV3cNormalize, ExcFormsThrowNullVecExcForZeroOnly)
+{
+    V3c v(0, 0, 0);
+    EXPECT_THROW(v.normalizeExc(), Veriv::NullVecExc);
+    EXPECT_THROW(v.normalizedExc(), Veriv::NullVecExc);
+    EXPECT_EQ(v, V3c(0, 0, 0));
+    EXPECT_EQ(V3c(0, 5, 0).normalizedExc(), V3c(0, 1, 0));
+    // Unsigned char never raises the axis error.
+    EXPECT_EQ(V3c(1, 1, 1).normalizedExc(), V3c(1, 1, 1));
+}
+
+// ---------------------------------------------------------------------------
+// Tolerant comparison, nearest vertex and projections in the element type
+
+TEST(VerivIntegerTolerance, ComparesDifferencesInTheElementType)
+{
+    EXPECT_TRUE(V3i(10, 0, 0).equalWithRelError(V3i(11, 0, 0), 1));
+    EXPECT_FALSE(V3i(10, 0, 0).equalWithRelError(V3i(11, 0, 0), 0));
+    EXPECT_TRUE(V3i(1, 2, 3).equalWithAbsError(V3i(1, 2, 4), 1));
+    EXPECT_FALSE(V3i(1, 2, 3).equalWithAbsError(V3i(1, 2, 4), 0));
+    EXPECT_TRUE(V3i(-5, 0, 0).equalWithAbsError(V3i(5, 0, 0), 10));
+    // Unsigned differences are taken larger minus smaller and never wrap.
+    EXPECT_TRUE(V3c(1, 2, 3).equalWithAbsError(V3c(3, 2, 1), 2));
+    EXPECT_FALSE(V3c(1, 2, 3).equalWithAbsError(V3c(3, 2, 1), 1));
+    EXPECT_TRUE(V2s(-3, 4).equalWithRelError(V2s(-2, 4), 1));
+}
+
+TEST(VerivIntegerClosestVertex, ComparesWrappedSquaredDistances)
+{
+    // The distance 256 of the second vertex wraps to 0 in unsigned char.
+    EXPECT_EQ(Veriv::closestVertex(V3c(5, 0, 0), V3c(16, 0, 0), V3c(1, 0, 0), V3c(0, 0, 0)), V3c(16, 0, 0));
+    EXPECT_EQ(Veriv::closestVertex(V3i(9, 0, 0), V3i(0, 2, 0), V3i(2, 0, 0), V3i(0, 0, 0)), V3i(0, 2, 0));
+    EXPECT_EQ(Veriv::closestVertex(V3i(0, 0, 2), V3i(9, 0, 0), V3i(-2, 0, 0), V3i(0, 0, 0)), V3i(0, 0, 2));
+    EXPECT_EQ(Veriv::closestVertex(V2s(3, 0), V2s(0, 3), V2s(1, 1), V2s(0, 0)), V2s(1, 1));
+}
+
+TEST(VerivIntegerProjections, NormalizeAlongTheAxes)
+{
+    EXPECT_EQ(Veriv::project(V3i(2, 0, 0), V3i(3, 4, 0)), V3i(3, 0, 0));
+    EXPECT_EQ(Veriv::reflect(V3i(1, 1, 0), V3i(1, 0, 0)), V3i(1, -1, 0));
+    EXPECT_EQ(Veriv::orthogonal(V3i(1, 0, 0), V3i(1, 1, 0)), V3i(0, 1, 0));
+    EXPECT_EQ(Veriv::project(V3i(0, 0, 0), V3i(1, 2, 3)), V3i(0, 0, 0));
+    EXPECT_EQ(Veriv::orthogonal(V3i(0, 0, 0), V3i(1, 2, 3)), V3i(1, 2, 3));
+    EXPECT_EQ(Veriv::reflect(V3i(1, 2, 3), V3i(0, 0, 0)), V3i(-1, -2, -3));
+    EXPECT_THROW(Veriv::project(V3i(1, 1, 0), V3i(3, 4, 0)), Veriv::IntVecNormalizeExc);
+    EXPECT_THROW(Veriv::project(V3s(1, 1, 0), V3s(3, 4, 0)), Veriv::IntVecNormalizeExc);
+    // Unsigned char normalizes by its integer length and raises nothing.
+    EXPECT_EQ(Veriv::project(V3c(1, 1, 0), V3c(3, 4, 0)), V3c(7, 7, 0));
+}
+
+} // namespace

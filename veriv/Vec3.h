@@ -1,0 +1,199 @@
+#ifndef VERIV_VEC3_H
+#define VERIV_VEC3_H
+
+// Three-component vector of a numeric base type. The object is exactly the
+// components x, y, z stored back to back, so an array of vectors can be
+// viewed as a strided array of one component.
+//
+// Integer arithmetic wraps (VerivWrapping.h); an integer division by a zero
+// component or scalar throws Zid::MathExc "Division by zero" before anything
+// is written. Conversions between base types follow narrowTo.
+
+#include "VecCompare.h"
+#include "VecLength.h"
+#include "VecNormalize.h"
+#include "VerivLimits.h"
+#include "VerivNarrow.h"
+#include "VerivWrapping.h"
+
+#include <cstddef>
+#include <type_traits>
+
+namespace Veriv {
+
+template <class T>
+class Vec3
+{
+  public:
+    using BaseType = T;
+
+    T x, y, z;
+
+    // Components by index: 0 is x, 1 is y, 2 is z. No range check.
+    T& operator[](int i) { return this->*component(i); }
+    const T& operator[](int i) const { return this->*component(i); }
+
+    // The default constructor leaves the components unwritten.
+    Vec3() = default;
+    constexpr explicit Vec3(T a) : x(a), y(a), z(a) {}
+    constexpr Vec3(T a, T b, T c) : x(a), y(b), z(c) {}
+
+    template <class S>
+    constexpr explicit Vec3(const Vec3<S>& v) : x(narrowTo<T>(v.x)), y(narrowTo<T>(v.y)), z(narrowTo<T>(v.z))
+    {
+    }
+
+    void setValue(T a, T b, T c)
+    {
+        x = a;
+        y = b;
+        z = c;
+    }
+
+    bool operator==(const Vec3& v) const { return x == v.x && y == v.y && z == v.z; }
+    bool operator!=(const Vec3& v) const { return !(*this == v); }
+
+    bool equalWithAbsError(const Vec3& v, T e) const { return vecEqualWithAbsError(*this, v, e); }
+    bool equalWithRelError(const Vec3& v, T e) const { return vecEqualWithRelError(*this, v, e); }
+
+    // Inner product, summed from x to z.
+    T dot(const Vec3& v) const { return wrapAdd(wrapAdd(wrapMul(x, v.x), wrapMul(y, v.y)), wrapMul(z, v.z)); }
+    T operator^(const Vec3& v) const { return dot(v); }
+
+    // Right-handed cross product, this vector on the left.
+    Vec3 cross(const Vec3& v) const
+    {
+        return Vec3(wrapSub(wrapMul(y, v.z), wrapMul(z, v.y)), wrapSub(wrapMul(z, v.x), wrapMul(x, v.z)),
+                    wrapSub(wrapMul(x, v.y), wrapMul(y, v.x)));
+    }
+    Vec3 operator%(const Vec3& v) const { return cross(v); }
+    Vec3& operator%=(const Vec3& v) { return *this = cross(v); }
+
+    Vec3& operator+=(const Vec3& v)
+    {
+        x = wrapAdd(x, v.x);
+        y = wrapAdd(y, v.y);
+        z = wrapAdd(z, v.z);
+        return *this;
+    }
+    Vec3 operator+(const Vec3& v) const { return Vec3(wrapAdd(x, v.x), wrapAdd(y, v.y), wrapAdd(z, v.z)); }
+
+    Vec3& operator-=(const Vec3& v)
+    {
+        x = wrapSub(x, v.x);
+        y = wrapSub(y, v.y);
+        z = wrapSub(z, v.z);
+        return *this;
+    }
+    Vec3 operator-(const Vec3& v) const { return Vec3(wrapSub(x, v.x), wrapSub(y, v.y), wrapSub(z, v.z)); }
+
+    Vec3 operator-() const { return Vec3(wrapNeg(x), wrapNeg(y), wrapNeg(z)); }
+    Vec3& negate()
+    {
+        x = wrapNeg(x);
+        y = wrapNeg(y);
+        z = wrapNeg(z);
+        return *this;
+    }
+
+    Vec3& operator*=(const Vec3& v)
+    {
+        x = wrapMul(x, v.x);
+        y = wrapMul(y, v.y);
+        z = wrapMul(z, v.z);
+        return *this;
+    }
+    Vec3& operator*=(T a)
+    {
+        x = wrapMul(x, a);
+        y = wrapMul(y, a);
+        z = wrapMul(z, a);
+        return *this;
+    }
+    Vec3 operator*(const Vec3& v) const { return Vec3(wrapMul(x, v.x), wrapMul(y, v.y), wrapMul(z, v.z)); }
+    Vec3 operator*(T a) const { return Vec3(wrapMul(x, a), wrapMul(y, a), wrapMul(z, a)); }
+
+    Vec3& operator/=(const Vec3& v) { return *this = *this / v; }
+    Vec3& operator/=(T a) { return *this = *this / a; }
+    Vec3 operator/(const Vec3& v) const
+    {
+        if (isZeroDivisor(v.x) || isZeroDivisor(v.y) || isZeroDivisor(v.z))
+            throwDivisionByZero();
+        return Vec3(wrapDiv(x, v.x), wrapDiv(y, v.y), wrapDiv(z, v.z));
+    }
+    Vec3 operator/(T a) const
+    {
+        if (isZeroDivisor(a))
+            throwDivisionByZero();
+        return Vec3(wrapDiv(x, a), wrapDiv(y, a), wrapDiv(z, a));
+    }
+
+    T length2() const { return vecLength2(*this); }
+    T length() const { return vecLength(*this); }
+
+    Vec3& normalize()
+    {
+        vecNormalize(*this);
+        return *this;
+    }
+    Vec3& normalizeExc()
+    {
+        vecNormalizeExc(*this);
+        return *this;
+    }
+    Vec3& normalizeNonNull()
+    {
+        vecNormalizeNonNull(*this);
+        return *this;
+    }
+    Vec3 normalized() const
+    {
+        Vec3 v(*this);
+        return v.normalize();
+    }
+    Vec3 normalizedExc() const
+    {
+        Vec3 v(*this);
+        return v.normalizeExc();
+    }
+    Vec3 normalizedNonNull() const
+    {
+        Vec3 v(*this);
+        return v.normalizeNonNull();
+    }
+
+    static constexpr int dimensions() { return 3; }
+    static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }
+    static constexpr T baseTypeMax() { return Limits<T>::max(); }
+    static constexpr T baseTypeMin() { return Limits<T>::min(); }
+    static constexpr T baseTypeSmallest() { return Limits<T>::smallest(); }
+
+  private:
+    static constexpr T Vec3::*component(int i)
+    {
+        constexpr T Vec3::*components[3] = {&Vec3::x, &Vec3::y, &Vec3::z};
+        return components[i];
+    }
+};
+
+template <class T>
+Vec3<T> operator*(T a, const Vec3<T>& v)
+{
+    return v * a;
+}
+
+// The component views of vector arrays rely on this layout.
+template <class T>
+inline constexpr bool hasPackedVec3Layout = sizeof(Vec3<T>) == 3 * sizeof(T) && std::is_standard_layout_v<Vec3<T>> &&
+                                            std::is_trivially_copyable_v<Vec3<T>> &&
+                                            offsetof(Vec3<T>, y) == sizeof(T) && offsetof(Vec3<T>, z) == 2 * sizeof(T);
+
+static_assert(hasPackedVec3Layout<unsigned char>);
+static_assert(hasPackedVec3Layout<short>);
+static_assert(hasPackedVec3Layout<int>);
+static_assert(hasPackedVec3Layout<float>);
+static_assert(hasPackedVec3Layout<double>);
+
+} // namespace Veriv
+
+#endif

@@ -1,0 +1,123 @@
+#ifndef VERIV_VECNORMALIZE_H
+#define VERIV_VECNORMALIZE_H
+
+// The three in-place normalizations shared by the vector classes (the
+// copying forms apply them to a copy). V provides BaseType, dimensions() and
+// component access by index.
+//
+// Float, double and unsigned char base types divide every component by the
+// length (vecLength); in unsigned char the quotients truncate.
+//   normalize        leaves a vector of length 0 unchanged;
+//   normalizeExc     throws NullVecExc for length 0;
+//   normalizeNonNull divides without a test; an integer vector of length 0
+//                    is left unchanged instead of being divided by zero.
+//
+// Signed integer base types can only express unit vectors along an axis:
+// the one non-zero component becomes its sign and the others stay 0. A
+// vector with two or more non-zero components throws IntVecNormalizeExc,
+// the zero vector stays zero, and normalizeExc throws NullVecExc for it
+// first. normalizeNonNull is normalize.
+//
+// Every exception is thrown before a component is written.
+
+#include "VecLength.h"
+#include "VerivExc.h"
+#include "VerivWrapping.h"
+
+#include <zid/ZidThrow.h>
+
+#include <type_traits>
+
+namespace Veriv {
+
+inline constexpr const char* nullVecMessage = "Cannot normalize null vector.";
+inline constexpr const char* intVecNormalizeMessage =
+    "Cannot normalize an integer vector unless it is parallel to a principal axis";
+
+template <class V>
+bool isNullVec(const V& v)
+{
+    using T = typename V::BaseType;
+    for (int i = 0; i < V::dimensions(); ++i)
+        if (v[i] != T(0))
+            return false;
+    return true;
+}
+
+template <class V>
+void normalizeAlongAxis(V& v)
+{
+    using T = typename V::BaseType;
+    int nonZero = 0;
+    for (int i = 0; i < V::dimensions(); ++i)
+        if (v[i] != T(0))
+            ++nonZero;
+    if (nonZero > 1)
+        Zid::throwExc<IntVecNormalizeExc>(intVecNormalizeMessage);
+    for (int i = 0; i < V::dimensions(); ++i)
+        v[i] = v[i] > T(0) ? T(1) : (v[i] < T(0) ? T(-1) : T(0));
+}
+
+template <class V>
+void divideByLength(V& v, typename V::BaseType length)
+{
+    for (int i = 0; i < V::dimensions(); ++i)
+        v[i] = wrapDiv(v[i], length);
+}
+
+template <class V>
+void vecNormalize(V& v)
+{
+    using T = typename V::BaseType;
+    if constexpr (hasIntegerLength<T>)
+    {
+        normalizeAlongAxis(v);
+    }
+    else
+    {
+        const T length = vecLength(v);
+        if (length != T(0))
+            divideByLength(v, length);
+    }
+}
+
+template <class V>
+void vecNormalizeExc(V& v)
+{
+    using T = typename V::BaseType;
+    if constexpr (hasIntegerLength<T>)
+    {
+        if (isNullVec(v))
+            Zid::throwExc<NullVecExc>(nullVecMessage);
+        normalizeAlongAxis(v);
+    }
+    else
+    {
+        const T length = vecLength(v);
+        if (length == T(0))
+            Zid::throwExc<NullVecExc>(nullVecMessage);
+        divideByLength(v, length);
+    }
+}
+
+template <class V>
+void vecNormalizeNonNull(V& v)
+{
+    using T = typename V::BaseType;
+    if constexpr (hasIntegerLength<T>)
+    {
+        normalizeAlongAxis(v);
+    }
+    else
+    {
+        const T length = vecLength(v);
+        if constexpr (std::is_integral_v<T>)
+            if (length == T(0))
+                return;
+        divideByLength(v, length);
+    }
+}
+
+} // namespace Veriv
+
+#endif

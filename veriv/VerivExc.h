@@ -1,0 +1,19 @@
+#ifndef VERIV_VERIVEXC_H
+#define VERIV_VERIVEXC_H
+
+// Exceptions of the Veriv math layer. Both are math errors in Zid's
+// hierarchy, so a handler for Zid::MathExc catches them too.
+
+#include <zid/ZidExc.h>
+
+namespace Veriv {
+
+// Normalizing a vector of length zero where the operation requires a length.
+ZID_DEFINE_EXC(NullVecExc, Zid::MathExc)
+
+// Normalizing an integer vector that does not lie along one axis.
+ZID_DEFINE_EXC(IntVecNormalizeExc, Zid::MathExc)
+
+} // namespace Veriv
+
+#endif
