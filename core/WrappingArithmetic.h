@@ -1,114 +1,32 @@
 #ifndef VEXEL_WRAPPINGARITHMETIC_H
 #define VEXEL_WRAPPINGARITHMETIC_H
 
-// Integer arithmetic that wraps modulo 2^width without undefined behaviour:
-// computed in the unsigned type of the same width (after the usual
-// promotion) and converted back, which is two's complement. Floating types
-// and class types use their own operators.
+// The element arithmetic of the arrays is the math layer's own
+// (veriv/VerivWrapping.h): integers wrap modulo 2^width without undefined
+// behaviour, quotients truncate toward zero, the smallest signed value
+// divided by -1 is itself, and a zero divisor that reaches an element gives 0
+// (callers reject zero divisors before any element is computed). Floating
+// types and class types use their own operators.
 
-#include <type_traits>
+#include <veriv/VerivWrapping.h>
 
 namespace Vexel {
 
-template <class T>
-inline constexpr bool isWrappingInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
-
-// Unsigned type as wide as the promoted type of T.
-template <class T>
-using WrapUnsigned = std::make_unsigned_t<decltype(+T())>;
+using Veriv::isWrappingInteger;
+using Veriv::WrapUnsigned;
 
 template <class T>
-inline T wrappingAdd(const T& a, const T& b)
-{
-    if constexpr (isWrappingInteger<T>)
-        return static_cast<T>(static_cast<WrapUnsigned<T>>(a) + static_cast<WrapUnsigned<T>>(b));
-    else
-        return a + b;
-}
-
+inline T wrappingAdd(const T& a, const T& b) { return Veriv::wrapAdd<T>(a, b); }
 template <class T>
-inline T wrappingSub(const T& a, const T& b)
-{
-    if constexpr (isWrappingInteger<T>)
-        return static_cast<T>(static_cast<WrapUnsigned<T>>(a) - static_cast<WrapUnsigned<T>>(b));
-    else
-        return a - b;
-}
-
+inline T wrappingSub(const T& a, const T& b) { return Veriv::wrapSub<T>(a, b); }
 template <class T>
-inline T wrappingMul(const T& a, const T& b)
-{
-    if constexpr (isWrappingInteger<T>)
-        return static_cast<T>(static_cast<WrapUnsigned<T>>(a) * static_cast<WrapUnsigned<T>>(b));
-    else
-        return a * b;
-}
-
+inline T wrappingMul(const T& a, const T& b) { return Veriv::wrapMul<T>(a, b); }
 template <class T>
-inline T wrappingNeg(const T& a)
-{
-    if constexpr (isWrappingInteger<T>)
-        return static_cast<T>(WrapUnsigned<T>(0) - static_cast<WrapUnsigned<T>>(a));
-    else
-        return -a;
-}
-
-// Quotient truncated toward zero and remainder with the sign of the
-// dividend. The one quotient outside a signed type's range, its smallest
-// value divided by -1, wraps to itself (remainder 0). A zero divisor gives 0
-// here rather than a processor trap: callers reject zero divisors before any
-// element is computed, so this only ever meets one that another thread wrote
-// meanwhile.
-//
-// Types no wider than int (unsigned int aside) divide through double: both
-// operands are exact in it, and the rounded quotient lies closer to the true
-// one than the true quotient's distance to the next integer, so truncating
-// it gives exactly the integer quotient. The divisors without a quotient of
-// their own (0, -1) are replaced by 1 and their results blended in with bit
-// masks, so a loop of these has no branch and vectorizes.
+inline T wrappingNeg(const T& a) { return Veriv::wrapNeg<T>(a); }
 template <class T>
-inline T wrappingDiv(const T& a, const T& b)
-{
-    if constexpr (isWrappingInteger<T> && sizeof(T) <= sizeof(int) && !std::is_same_v<T, unsigned int>)
-    {
-        const int dividend = static_cast<int>(a);
-        const int divisor = static_cast<int>(b);
-        const int special = -static_cast<int>((divisor == 0) | (divisor == -1));
-        const int safeDivisor = (divisor & ~special) | (1 & special);
-        const int quotient =
-            static_cast<int>(static_cast<double>(dividend) / static_cast<double>(safeDivisor));
-        const unsigned negated = (0u - static_cast<unsigned>(dividend)) & (0u - static_cast<unsigned>(divisor != 0));
-        return static_cast<T>((static_cast<unsigned>(quotient) & ~static_cast<unsigned>(special)) |
-                              (negated & static_cast<unsigned>(special)));
-    }
-    else if constexpr (isWrappingInteger<T>)
-    {
-        if (b == T(0))
-            return T(0);
-        if constexpr (std::is_signed_v<T>)
-            if (b == T(-1))
-                return wrappingNeg(a);
-        return static_cast<T>(a / b);
-    }
-    else
-    {
-        return a / b;
-    }
-}
-
+inline T wrappingDiv(const T& a, const T& b) { return Veriv::wrapDiv<T>(a, b); }
 template <class T>
-inline T wrappingMod(const T& a, const T& b)
-{
-    if constexpr (isWrappingInteger<T>)
-    {
-        const T remainder = wrappingSub(a, wrappingMul(wrappingDiv(a, b), b));
-        return b == T(0) ? T(0) : remainder;
-    }
-    else
-    {
-        return a % b;
-    }
-}
+inline T wrappingMod(const T& a, const T& b) { return Veriv::wrapMod<T>(a, b); }
 
 } // namespace Vexel
 

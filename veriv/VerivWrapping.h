@@ -81,12 +81,35 @@ constexpr bool isZeroDivisor(T b)
     Zid::throwExc<Zid::MathExc>("Division by zero");
 }
 
-// a / b for a divisor that passed isZeroDivisor. A zero integer divisor that
-// slips through gives 0 rather than a processor trap.
+// Quotient truncated toward zero and remainder with the sign of the
+// dividend. The one quotient outside a signed type's range, its smallest
+// value divided by -1, wraps to itself (remainder 0). A zero divisor gives 0
+// here rather than a processor trap: callers reject zero divisors before any
+// element is computed, so this only ever meets one that another thread wrote
+// meanwhile.
+//
+// Types no wider than int (unsigned int aside) divide through double: both
+// operands are exact in it, and the rounded quotient lies closer to the true
+// one than the true quotient's distance to the next integer, so truncating
+// it gives exactly the integer quotient. The divisors without a quotient of
+// their own (0, -1) are replaced by 1 and their results blended in with bit
+// masks, so a loop of these has no branch and vectorizes.
 template <class T>
 constexpr T wrapDiv(T a, T b)
 {
-    if constexpr (isWrappingInteger<T>)
+    if constexpr (isWrappingInteger<T> && sizeof(T) <= sizeof(int) && !std::is_same_v<T, unsigned int>)
+    {
+        const int dividend = static_cast<int>(a);
+        const int divisor = static_cast<int>(b);
+        const int special = -static_cast<int>((divisor == 0) | (divisor == -1));
+        const int safeDivisor = (divisor & ~special) | (1 & special);
+        const int quotient =
+            static_cast<int>(static_cast<double>(dividend) / static_cast<double>(safeDivisor));
+        const unsigned negated = (0u - static_cast<unsigned>(dividend)) & (0u - static_cast<unsigned>(divisor != 0));
+        return static_cast<T>((static_cast<unsigned>(quotient) & ~static_cast<unsigned>(special)) |
+                              (negated & static_cast<unsigned>(special)));
+    }
+    else if constexpr (isWrappingInteger<T>)
     {
         if (b == T(0))
             return T(0);
@@ -98,6 +121,20 @@ constexpr T wrapDiv(T a, T b)
     else
     {
         return a / b;
+    }
+}
+
+template <class T>
+constexpr T wrapMod(T a, T b)
+{
+    if constexpr (isWrappingInteger<T>)
+    {
+        const T remainder = wrapSub(a, wrapMul(wrapDiv(a, b), b));
+        return b == T(0) ? T(0) : remainder;
+    }
+    else
+    {
+        return a % b;
     }
 }
 
