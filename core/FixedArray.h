@@ -37,6 +37,10 @@ class FixedArray
     FixedArray(const FixedArray& other);
     FixedArray(T* ptr, Py_ssize_t length, Py_ssize_t stride);
     FixedArray(T* ptr, Py_ssize_t length, Py_ssize_t stride, boost::any handle);
+    // View laid out as layout's elements are: its length, handle, mask and
+    // unmasked length, with storage position p at ptr + p * stride.
+    template <class S>
+    FixedArray(T* ptr, Py_ssize_t stride, const FixedArray<S>& layout);
     explicit FixedArray(Py_ssize_t length);
     FixedArray(Py_ssize_t length, Uninitialized);
     template <class S>

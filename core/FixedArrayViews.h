@@ -30,6 +30,17 @@ FixedArray<T>::FixedArray(T* ptr, Py_ssize_t length, Py_ssize_t stride, boost::a
 }
 
 template <class T>
+template <class S>
+FixedArray<T>::FixedArray(T* ptr, Py_ssize_t stride, const FixedArray<S>& layout)
+    : m_data(ptr), m_length(layout.m_length), m_stride(static_cast<size_t>(stride)),
+      m_handle(layout.m_handle), m_maskIndices(layout.m_maskIndices),
+      m_unmaskedLength(layout.m_unmaskedLength)
+{
+    if (stride <= 0)
+        Zid::throwExc<Zid::LogicExc>("Fixed array stride must be positive");
+}
+
+template <class T>
 FixedArray<T>::FixedArray(FixedArray& source, const FixedArray<int>& mask)
     : m_data(source.m_data), m_length(0), m_stride(source.m_stride), m_handle(source.m_handle),
       m_unmaskedLength(0)

@@ -5,6 +5,7 @@
 #include <boost/python.hpp>
 
 #include <translator/BaseExcTranslator.h>
+#include <veriv/VerivExc.h>
 #include <zid/ZidExc.h>
 
 #include <string>
@@ -60,6 +61,8 @@ void registerExceptionClasses()
     add<Zid::DivzeroExc, Zid::MathExc>("DivzeroExc", PyExc_ZeroDivisionError);
     add<Zid::OverflowExc, Zid::MathExc>("OverflowExc", PyExc_OverflowError);
     add<Zid::InvalidFpOpExc, Zid::MathExc>("InvalidFpOpExc");
+    add<Veriv::NullVecExc, Zid::MathExc>("NullVecExc");
+    add<Veriv::IntVecNormalizeExc, Zid::MathExc>("IntVecNormalizeExc");
 
     Vexfault::setBaseExcTranslator(s_translator);
     bp::register_exception_translator<Zid::BaseExc>(&translateBaseExc);

@@ -1,6 +1,8 @@
 #include "Registration.h"
 
 #include <core/StringArray.h>
+#include <vec/Vec3ArrayRegister.h>
+#include <vec/Vec3Register.h>
 #include <vectorize/BasicTypes.h>
 
 namespace VexelHost {
@@ -9,6 +11,13 @@ void registerClassFamilies()
 {
     Vexel::register_basicTypes();
     Vexel::register_StringArrays();
+    Vexel::register_Vec3<unsigned char>();
+    Vexel::register_Vec3<short>();
+    Vexel::register_Vec3<int>();
+    Vexel::register_Vec3<float>();
+    Vexel::register_Vec3<double>();
+    Vexel::register_Vec3Array<float>();
+    Vexel::register_Vec3Array<double>();
 }
 
 } // namespace VexelHost

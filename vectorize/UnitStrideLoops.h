@@ -7,19 +7,72 @@
 // is simpler, which lets the compiler turn them into vector instructions.
 // They ask for the vectorizer themselves (core/VectorizedLoop.h).
 
+#include <algorithm>
 #include <cstddef>
 
 #include <core/VectorizedLoop.h>
 
 namespace Vexel {
+
+// An operation of one operand whose evaluate takes a rare branch, which
+// keeps its loop scalar, may name its common case in a specialisation:
+//
+//   static constexpr bool exists = true;
+//   static bool applies(const A& a);   // true when the common form gives
+//                                      // exactly what evaluate gives
+//   static R evaluate(const A& a);     // the common form, without branches
+//                                      // (or void evaluate(A& a) in place)
+//
+// The unit-stride loops of such an operation then run in blocks, each in
+// the common form when all its elements pass applies and element by
+// element with the operation's own evaluate otherwise. A value loop computes
+// the common form while it tests, and computes a block again only when one
+// of its elements failed; an in-place loop tests a block before it changes
+// it. The common form must be harmless for any element.
+template <class Op>
+struct CommonCase
+{
+    static constexpr bool exists = false;
+};
+
 namespace detail {
 
-// A result is always a new array that no operand shares.
+// Elements per block of the common-case loops: a block read again is read
+// from the first-level cache.
+inline constexpr size_t commonCaseBlockLength = 256;
+
+inline size_t commonCaseBlockEnd(size_t first, size_t end)
+{
+    return first + std::min(end - first, commonCaseBlockLength);
+}
+
+// A result is always a new array that no operand shares. The failure flags
+// are ints, as a bool flag keeps the loop scalar.
 template <class Op, class R, class C1>
 VEXEL_VECTORIZED_LOOP void unitStrideLoop(R* __restrict result, C1 a1, size_t start, size_t end)
 {
-    for (size_t i = start; i < end; ++i)
-        result[i] = Op::evaluate(a1[i]);
+    if constexpr (CommonCase<Op>::exists)
+    {
+        for (size_t first = start; first < end;)
+        {
+            const size_t last = commonCaseBlockEnd(first, end);
+            unsigned failed = 0;
+            for (size_t i = first; i < last; ++i)
+            {
+                failed |= CommonCase<Op>::applies(a1[i]) ? 0u : 1u;
+                result[i] = CommonCase<Op>::evaluate(a1[i]);
+            }
+            if (failed != 0)
+                for (size_t i = first; i < last; ++i)
+                    result[i] = Op::evaluate(a1[i]);
+            first = last;
+        }
+    }
+    else
+    {
+        for (size_t i = start; i < end; ++i)
+            result[i] = Op::evaluate(a1[i]);
+    }
 }
 
 template <class Op, class R, class C1, class C2>
@@ -42,8 +95,28 @@ VEXEL_VECTORIZED_LOOP void unitStrideLoop(R* __restrict result, C1 a1, C2 a2, C3
 template <class Op, class C1>
 VEXEL_VECTORIZED_LOOP void unitStrideVoidLoop(C1 self, size_t start, size_t end)
 {
-    for (size_t i = start; i < end; ++i)
-        Op::evaluate(self[i]);
+    if constexpr (CommonCase<Op>::exists)
+    {
+        for (size_t first = start; first < end;)
+        {
+            const size_t last = commonCaseBlockEnd(first, end);
+            unsigned failed = 0;
+            for (size_t i = first; i < last; ++i)
+                failed |= CommonCase<Op>::applies(self[i]) ? 0u : 1u;
+            if (failed == 0)
+                for (size_t i = first; i < last; ++i)
+                    CommonCase<Op>::evaluate(self[i]);
+            else
+                for (size_t i = first; i < last; ++i)
+                    Op::evaluate(self[i]);
+            first = last;
+        }
+    }
+    else
+    {
+        for (size_t i = start; i < end; ++i)
+            Op::evaluate(self[i]);
+    }
 }
 
 template <class Op, class C1, class C2>

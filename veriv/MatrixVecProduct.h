@@ -11,6 +11,10 @@
 // coordinates are divided by its converted w in S, so an integer w of 0
 // throws Zid::MathExc "Division by zero" and a floating one gives IEEE
 // infinities or NaN.
+//
+// The functions are declared inline: the vectorized array loops, which are
+// built with optimisation options of their own, take in only functions so
+// declared, and a call per element would keep them scalar.
 
 #include "VerivNarrow.h"
 
@@ -21,7 +25,7 @@ using MatrixProductType = decltype(S() * T());
 
 // sum over i of v[i] * m[i][column], plus m[n][column] for a point.
 template <class P, class V, class M>
-P matrixColumnSum(const V& v, const M& m, int column, bool addTranslation)
+inline P matrixColumnSum(const V& v, const M& m, int column, bool addTranslation)
 {
     P sum = static_cast<P>(v[0]) * static_cast<P>(m[0][column]);
     for (int i = 1; i < V::dimensions(); ++i)
@@ -34,12 +38,14 @@ P matrixColumnSum(const V& v, const M& m, int column, bool addTranslation)
 // The point v (homogeneous coordinate 1) through m, whose dimension is one
 // more than v's, divided by the resulting w.
 template <class V, class M>
-V transformPoint(const V& v, const M& m)
+inline V transformPoint(const V& v, const M& m)
 {
     using S = typename V::BaseType;
     using P = MatrixProductType<S, typename M::BaseType>;
     constexpr int n = V::dimensions();
     V r;
+    // Unrolled, the components are written at constant indexes.
+#pragma GCC unroll 4
     for (int j = 0; j < n; ++j)
         r[j] = narrowTo<S>(matrixColumnSum<P>(v, m, j, true));
     const S w = narrowTo<S>(matrixColumnSum<P>(v, m, n, true));
@@ -49,7 +55,7 @@ V transformPoint(const V& v, const M& m)
 // The direction v through the upper-left block of m with v's dimension: no
 // translation, no division.
 template <class V, class M>
-V transformDirection(const V& v, const M& m)
+inline V transformDirection(const V& v, const M& m)
 {
     using S = typename V::BaseType;
     using P = MatrixProductType<S, typename M::BaseType>;

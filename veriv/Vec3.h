@@ -29,9 +29,11 @@ class Vec3
 
     T x, y, z;
 
-    // Components by index: 0 is x, 1 is y, 2 is z. No range check.
-    T& operator[](int i) { return this->*component(i); }
-    const T& operator[](int i) const { return this->*component(i); }
+    // Components by index: 0 is x, 1 is y, 2 is z. No range check. Written
+    // as a choice, so that a constant index costs nothing and the loops over
+    // vectors can become vector instructions.
+    T& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
+    const T& operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
 
     // The default constructor leaves the components unwritten.
     Vec3() = default;
@@ -167,13 +169,6 @@ class Vec3
     static constexpr T baseTypeMax() { return Limits<T>::max(); }
     static constexpr T baseTypeMin() { return Limits<T>::min(); }
     static constexpr T baseTypeSmallest() { return Limits<T>::smallest(); }
-
-  private:
-    static constexpr T Vec3::*component(int i)
-    {
-        constexpr T Vec3::*components[3] = {&Vec3::x, &Vec3::y, &Vec3::z};
-        return components[i];
-    }
 };
 
 template <class T>

@@ -15,6 +15,10 @@
 //   an unsigned char wrapped to 0 or 1) the components are first scaled by
 //   the largest absolute component m, and the length is m times the root of
 //   the scaled squared length.
+//
+// The functions are declared inline: the vectorized array loops, which are
+// built with optimisation options of their own, take in only functions so
+// declared, and a call per element would keep them scalar.
 
 #include "VerivLimits.h"
 #include "VerivNarrow.h"
@@ -30,7 +34,7 @@ template <class T>
 inline constexpr bool hasIntegerLength = std::is_integral_v<T> && std::is_signed_v<T>;
 
 template <class V>
-typename V::BaseType vecLength2(const V& v)
+inline typename V::BaseType vecLength2(const V& v)
 {
     using T = typename V::BaseType;
     T sum = wrapMul(v[0], v[0]);
@@ -41,7 +45,7 @@ typename V::BaseType vecLength2(const V& v)
 
 // The scaled form for vectors whose squared length underflows.
 template <class V>
-typename V::BaseType vecLengthTiny(const V& v)
+inline typename V::BaseType vecLengthTiny(const V& v)
 {
     using T = typename V::BaseType;
     T largest = wrapAbs(v[0]);
@@ -63,8 +67,16 @@ typename V::BaseType vecLengthTiny(const V& v)
     return wrapMul(largest, sqrtOf(sum));
 }
 
+// Whether the length of a vector of this squared length takes the scaled
+// form (floating and unsigned char base types).
+template <class T>
+inline bool hasScaledLength(T length2)
+{
+    return length2 < static_cast<T>(T(2) * Limits<T>::smallest());
+}
+
 template <class V>
-typename V::BaseType vecLength(const V& v)
+inline typename V::BaseType vecLength(const V& v)
 {
     using T = typename V::BaseType;
     const T length2 = vecLength2(v);
@@ -76,7 +88,7 @@ typename V::BaseType vecLength(const V& v)
     }
     else
     {
-        if (length2 < static_cast<T>(T(2) * Limits<T>::smallest()))
+        if (hasScaledLength(length2))
             return vecLengthTiny(v);
         return sqrtOf(length2);
     }

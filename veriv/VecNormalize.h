@@ -19,6 +19,10 @@
 // first. normalizeNonNull is normalize.
 //
 // Every exception is thrown before a component is written.
+//
+// The functions are declared inline: the vectorized array loops, which are
+// built with optimisation options of their own, take in only functions so
+// declared, and a call per element would keep them scalar.
 
 #include "VecLength.h"
 #include "VerivExc.h"
@@ -35,7 +39,7 @@ inline constexpr const char* intVecNormalizeMessage =
     "Cannot normalize an integer vector unless it is parallel to a principal axis";
 
 template <class V>
-bool isNullVec(const V& v)
+inline bool isNullVec(const V& v)
 {
     using T = typename V::BaseType;
     for (int i = 0; i < V::dimensions(); ++i)
@@ -45,7 +49,7 @@ bool isNullVec(const V& v)
 }
 
 template <class V>
-void normalizeAlongAxis(V& v)
+inline void normalizeAlongAxis(V& v)
 {
     using T = typename V::BaseType;
     int nonZero = 0;
@@ -59,14 +63,14 @@ void normalizeAlongAxis(V& v)
 }
 
 template <class V>
-void divideByLength(V& v, typename V::BaseType length)
+inline void divideByLength(V& v, typename V::BaseType length)
 {
     for (int i = 0; i < V::dimensions(); ++i)
         v[i] = wrapDiv(v[i], length);
 }
 
 template <class V>
-void vecNormalize(V& v)
+inline void vecNormalize(V& v)
 {
     using T = typename V::BaseType;
     if constexpr (hasIntegerLength<T>)
@@ -82,7 +86,7 @@ void vecNormalize(V& v)
 }
 
 template <class V>
-void vecNormalizeExc(V& v)
+inline void vecNormalizeExc(V& v)
 {
     using T = typename V::BaseType;
     if constexpr (hasIntegerLength<T>)
@@ -101,7 +105,7 @@ void vecNormalizeExc(V& v)
 }
 
 template <class V>
-void vecNormalizeNonNull(V& v)
+inline void vecNormalizeNonNull(V& v)
 {
     using T = typename V::BaseType;
     if constexpr (hasIntegerLength<T>)

@@ -1,0 +1,80 @@
+"""V3f and V3d with an array operand: the cross and inner product with a
+vector array and the product with a base-type array, from either side."""
+
+import random
+
+import pytest
+
+from vec3_array_cases import KINDS, bits, int_array, kind_id, make, make_base, masked, tuples, values
+
+pytestmark = pytest.mark.parametrize("kind", KINDS, ids=kind_id)
+
+
+def random_items(seed, length=50):
+    rng = random.Random(seed)
+    return [tuple(rng.uniform(-10, 10) for _ in range(3)) for _ in range(length)]
+
+
+FORMS = [
+    ("cross", lambda v, a, f: v.cross(a), lambda v, e, s: v.cross(e), "array"),
+    ("dot", lambda v, a, f: v.dot(a), lambda v, e, s: v.dot(e), "base"),
+    ("v * f", lambda v, a, f: v * f, lambda v, e, s: v * s, "array"),
+    ("f * v", lambda v, a, f: f * v, lambda v, e, s: v * s, "array"),
+]
+
+
+@pytest.mark.parametrize("name, array_form, vector_form, result_class", FORMS,
+                         ids=[f[0] for f in FORMS])
+def test_array_forms_equal_the_vector_forms_element_by_element(kind, name, array_form,
+                                                               vector_form, result_class):
+    v = kind.vector(1.25, -3.5, 7.0)
+    a = make(kind, random_items(1))
+    f = make_base(kind, [e[0] for e in random_items(2)])
+    result = array_form(v, a, f)
+    assert type(result) is (kind.array if result_class == "array" else kind.base)
+    assert len(result) == 50
+    for i in range(50):
+        assert bits(kind, result[i]) == bits(kind, vector_form(v, a[i], f[i])), i
+
+
+@pytest.mark.parametrize("name, array_form, vector_form, result_class", FORMS,
+                         ids=[f[0] for f in FORMS])
+def test_empty_operands_give_empty_results(kind, name, array_form, vector_form, result_class):
+    result = array_form(kind.vector(1, 2, 3), kind.array(0), kind.base(0))
+    assert len(result) == 0
+    assert type(result) is (kind.array if result_class == "array" else kind.base)
+
+
+def test_masked_operands_give_compact_results(kind):
+    v = kind.vector(0, 0, 1)
+    r, _ = masked(kind, [(1, 0, 0), (9, 9, 9), (0, 1, 0)], [1, 0, 1])
+    assert tuples(v.cross(r)) == [(0, 1, 0), (-1, 0, 0)]
+    assert values(v.dot(r)) == [0, 0]
+    f = make_base(kind, [1, 2, 3, 4])[int_array([0, 1, 0, 1])]
+    assert tuples(v * f) == [(0, 0, 2), (0, 0, 4)]
+
+
+def test_a_component_view_is_read_with_its_stride(kind):
+    b = make(kind, [(1, 10, 100), (2, 20, 200)])
+    assert tuples(kind.vector(1, 2, 3) * b.x) == [(1, 2, 3), (2, 4, 6)]
+    assert tuples(b.y * kind.vector(1, 0, 0)) == [(10, 0, 0), (20, 0, 0)]
+
+
+def test_results_share_nothing_with_the_operand(kind):
+    a = make(kind, [(1, 2, 3)])
+    result = kind.vector(1, 0, 0).cross(a)
+    result[0] = (7, 7, 7)
+    assert tuples(a) == [(1, 2, 3)]
+
+
+def test_arrays_of_the_other_precision_and_vector_only_operators_are_refused(kind):
+    other = KINDS[1] if kind is KINDS[0] else KINDS[0]
+    v = kind.vector(1, 2, 3)
+    a, f = make(other, [(1, 2, 3)]), make_base(other, [1])
+    for call in (lambda: v.cross(a), lambda: v.dot(a)):
+        with pytest.raises(TypeError):
+            call()
+    for call in (lambda: v * f, lambda: f * v, lambda: v % make(kind, [(1, 2, 3)]),
+                 lambda: v ^ make(kind, [(1, 2, 3)])):
+        with pytest.raises(TypeError):
+            call()
