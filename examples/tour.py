@@ -38,3 +38,27 @@ for attempt, call in [("a[10]", lambda: a[10]),
         call()
     except Exception as e:
         print(f"{attempt:<34} {type(e).__name__}: {e}")
+
+v = vexel.V3f(1, 2, 3)
+w = vexel.V3f(0, 1, 0)
+print(f"{'V3f(1, 2, 3).cross(V3f(0, 1, 0))':<34} {v.cross(w)}")
+print(f"{'v.dot(w), v.length()':<34} {v.dot(w)}, {v.length():.6f}")
+print(f"{'v.normalized()':<34} {v.normalized()}")
+print(f"{'V3i(7, -7, 3) / 2':<34} {vexel.V3i(7, -7, 3) / 2}")
+
+points = vexel.V3fArray(3)
+points[0] = v
+points[1] = (4, 5, 6)
+points[2] = w
+show("points.x (a view)", points.x)
+show("points.length()", points.length())
+show("points.dot(v)", points.dot(v))
+print(f"{'points.cross(w)':<34} {[str(p) for p in points.cross(w)]}")
+print(f"{'points.min(), points.max()':<34} {points.min()}, {points.max()}")
+
+for attempt, call in [("V3i(1, 2, 3) / 0", lambda: vexel.V3i(1, 2, 3) / 0),
+                      ("V3f(0, 0, 0).normalizeExc()", lambda: vexel.V3f(0, 0, 0).normalizeExc())]:
+    try:
+        call()
+    except vexel.MathExc as e:
+        print(f"{attempt:<34} {type(e).__name__}: {e}")
