@@ -1,6 +1,7 @@
 // FixedArray construction, sharing, views, masks and conversions: the parts
 // that Python reaches only indirectly.
 
+#include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <core/ArraySum.h>
@@ -15,40 +16,9 @@
 #include <vector>
 
 using namespace Vexel;
+using namespace VexelTest;
 
 namespace {
-
-template <class T>
-std::vector<T> values(const FixedArray<T>& a)
-{
-    std::vector<T> out;
-    for (Py_ssize_t i = 0; i < a.len(); ++i)
-        out.push_back(a[static_cast<size_t>(i)]);
-    return out;
-}
-
-FixedArray<int> intArray(std::initializer_list<int> items)
-{
-    FixedArray<int> a(static_cast<Py_ssize_t>(items.size()));
-    size_t i = 0;
-    for (int v : items)
-        a[i++] = v;
-    return a;
-}
-
-template <class Exc>
-std::string messageOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Exc& e)
-    {
-        return e.what();
-    }
-    return "<nothing thrown>";
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // it is assigned and sliced, sharing between copies, views over foreign
 // storage, and failures of a full table halfway through an assignment.
 
+#include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <core/StringArray.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace Vexel;
+using namespace VexelTest;
 namespace bp = boost::python;
 
 namespace {
@@ -60,37 +62,6 @@ template <class T>
 std::unique_ptr<StringArrayT<T>> fromStrings(const std::vector<T>& items)
 {
     return std::unique_ptr<StringArrayT<T>>(StringArrayT<T>::createFromRawArray(items.data(), items.size()));
-}
-
-std::vector<int> ints(const FixedArray<int>& a)
-{
-    std::vector<int> out;
-    for (Py_ssize_t i = 0; i < a.len(); ++i)
-        out.push_back(a[static_cast<size_t>(i)]);
-    return out;
-}
-
-FixedArray<int> intArray(std::initializer_list<int> items)
-{
-    FixedArray<int> a(static_cast<Py_ssize_t>(items.size()));
-    size_t i = 0;
-    for (int v : items)
-        a[i++] = v;
-    return a;
-}
-
-template <class Exc>
-std::string messageOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Exc& e)
-    {
-        return e.what();
-    }
-    return "<nothing thrown>";
 }
 
 // The type of the Python error that f raised, cleared afterwards.
@@ -182,8 +153,8 @@ TYPED_TEST(StringArrayTest, RefusedCallsAndComparisonsInternNothing)
     EXPECT_EQ(pythonErrorOf([&] { a->setitem_string_scalar(real.ptr(), n); }), PyExc_TypeError);
     EXPECT_EQ(messageOf<Zid::ArgExc>([&] { a->setitem_string_scalar_mask(intArray({1, 1}), n); }),
               "Dimensions of source do not match destination");
-    EXPECT_EQ(ints(*a == n), (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(ints(n != *a), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(values(*a == n), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(values(n != *a), (std::vector<int>{1, 1, 1}));
     EXPECT_EQ(tableStrings(a->stringTable()), texts<T>({"a"}));
 }
 
@@ -237,7 +208,7 @@ TYPED_TEST(StringArrayTest, ViewsAddressTheirStorageThroughTheStride)
 
     StringArrayT<T> view(table, storage, 2, 2, boost::any());
     EXPECT_EQ(strings(view), texts<T>({"a", "b"}));
-    EXPECT_EQ(ints(view == text<T>("b")), (std::vector<int>{0, 1}));
+    EXPECT_EQ(values(view == text<T>("b")), (std::vector<int>{0, 1}));
 
     view.setitem_string_scalar(bp::object(1).ptr(), text<T>("c"));
     EXPECT_EQ(storage[2].m_index, 2u);

@@ -1,6 +1,7 @@
 // The string table: dense numbering, distinctness by length and code units,
 // stable references, the size limit, and copies that are independent.
 
+#include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <core/StringTable.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace Vexel;
+using namespace VexelTest;
 
 namespace {
 
@@ -36,20 +38,6 @@ std::vector<std::pair<uint32_t, T>> contents(const StringTableT<T>& table)
         out.emplace_back(i, table.lookup(StringTableIndex(i)));
     EXPECT_EQ(out.size(), table.size());
     return out;
-}
-
-template <class Exc>
-std::string messageOf(const std::function<void()>& f)
-{
-    try
-    {
-        f();
-    }
-    catch (const Exc& e)
-    {
-        return e.what();
-    }
-    return "<nothing thrown>";
 }
 
 const char* const outOfBounds = "String table access out of bounds";

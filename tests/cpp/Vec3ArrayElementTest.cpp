@@ -3,6 +3,7 @@
 // between base types, and the view over a component that follows a
 // source's layout.
 
+#include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <Python.h>
@@ -19,17 +20,10 @@
 #include "VerivPrinters.h"
 
 using namespace Vexel;
+using namespace VexelTest;
 using Veriv::Vec3;
 
 namespace {
-
-FixedArray<int> intArray(const std::vector<int>& items)
-{
-    FixedArray<int> a(static_cast<Py_ssize_t>(items.size()));
-    for (size_t i = 0; i < items.size(); ++i)
-        a[i] = items[i];
-    return a;
-}
 
 template <class T>
 std::vector<Vec3<T>> elements(const FixedArray<Vec3<T>>& a)

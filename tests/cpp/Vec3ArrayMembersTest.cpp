@@ -2,6 +2,7 @@
 // (also of masked references), and the bounds, whose Python class does not
 // exist yet.
 
+#include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <Python.h>
@@ -21,18 +22,11 @@
 #include "VerivPrinters.h"
 
 using namespace Vexel;
+using namespace VexelTest;
 using Veriv::Box;
 using Veriv::Vec3;
 
 namespace {
-
-FixedArray<int> intArray(const std::vector<int>& items)
-{
-    FixedArray<int> a(static_cast<Py_ssize_t>(items.size()));
-    for (size_t i = 0; i < items.size(); ++i)
-        a[i] = items[i];
-    return a;
-}
 
 template <class T>
 FixedArray<Vec3<T>> vecArray(const std::vector<Vec3<T>>& items)
@@ -41,15 +35,6 @@ FixedArray<Vec3<T>> vecArray(const std::vector<Vec3<T>>& items)
     for (size_t i = 0; i < items.size(); ++i)
         a[i] = items[i];
     return a;
-}
-
-template <class T>
-std::vector<T> values(const FixedArray<T>& a)
-{
-    std::vector<T> out;
-    for (Py_ssize_t i = 0; i < a.len(); ++i)
-        out.push_back(a[static_cast<size_t>(i)]);
-    return out;
 }
 
 using V = Vec3<float>;

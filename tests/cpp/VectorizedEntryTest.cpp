@@ -2,6 +2,7 @@
 // mask set before the length is checked, and both are undone, lock first,
 // as an exception leaves. Also the in-place length rule and task choice.
 
+#include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <Python.h>
@@ -19,24 +20,9 @@
 #include <vector>
 
 using namespace Vexel;
+using namespace VexelTest;
 
 namespace {
-
-FixedArray<int> intArray(const std::vector<int>& items)
-{
-    FixedArray<int> a(static_cast<Py_ssize_t>(items.size()));
-    for (size_t i = 0; i < items.size(); ++i)
-        a[i] = items[i];
-    return a;
-}
-
-std::vector<int> values(const FixedArray<int>& a)
-{
-    std::vector<int> out;
-    for (Py_ssize_t i = 0; i < a.len(); ++i)
-        out.push_back(a[static_cast<size_t>(i)]);
-    return out;
-}
 
 // What held at the moment a Zid exception was thrown.
 struct ThrowState

@@ -1,6 +1,7 @@
 // The element loops of the vectorized tasks: masked, direct strided and
 // unit-stride operands, split ranges, and the masked in-place task.
 
+#include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <core/FixedArray.h>
@@ -11,25 +12,10 @@
 #include <vector>
 
 using namespace Vexel;
+using namespace VexelTest;
 using namespace Vexel::detail;
 
 namespace {
-
-FixedArray<int> intArray(const std::vector<int>& items)
-{
-    FixedArray<int> a(static_cast<Py_ssize_t>(items.size()));
-    for (size_t i = 0; i < items.size(); ++i)
-        a[i] = items[i];
-    return a;
-}
-
-std::vector<int> values(const FixedArray<int>& a)
-{
-    std::vector<int> out;
-    for (Py_ssize_t i = 0; i < a.len(); ++i)
-        out.push_back(a[static_cast<size_t>(i)]);
-    return out;
-}
 
 // An operand of a case: plain, masked (a reference selecting the positions
 // where mask is nonzero), or a stride-3 view of storage that holds the
