@@ -14,8 +14,6 @@
 
 #include <core/FixedArray.h>
 #include <core/WrappingArithmetic.h>
-#include <zid/ZidExc.h>
-#include <zid/ZidThrow.h>
 
 #include <cstddef>
 
@@ -59,13 +57,7 @@ template <class U>
 struct ZeroDivisor
 {
     static constexpr bool checked = isWrappingInteger<U>;
-    static bool test(const U& value)
-    {
-        if constexpr (checked)
-            return value == U(0);
-        else
-            return false;
-    }
+    static bool test(const U& value) { return Veriv::isZeroDivisor(value); }
 };
 
 namespace detail {
@@ -111,7 +103,7 @@ void checkDivisor(const Operands&... operands)
     if constexpr (index > 0)
     {
         if (detail::hasZeroDivisor(detail::operandAt<index>(operands...)))
-            Zid::throwExc<Zid::MathExc>("Division by zero");
+            Veriv::throwDivisionByZero();
     }
 }
 
