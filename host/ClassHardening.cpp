@@ -2,7 +2,7 @@
 
 #include "InitGuard.h"
 #include "InstanceCollection.h"
-#include "InstanceDict.h"
+#include "InstanceSlots.h"
 
 #include <boost/python.hpp>
 #include <boost/python/object/class_detail.hpp>
@@ -40,7 +40,7 @@ class Walk
                 continue;
             PyTypeObject* cls = reinterpret_cast<PyTypeObject*>(value);
             guardInit(cls);
-            guardInstanceDict(cls);
+            guardInstanceSlots(cls);
             collectInstances(cls);
             over(cls->tp_dict);
         }
@@ -54,7 +54,7 @@ class Walk
 
 void hardenClasses(const bp::object& module)
 {
-    guardBaseInstanceDict();
+    guardBaseInstanceSlots();
     prepareInstanceCollection();
     Walk().over(PyModule_GetDict(module.ptr()));
 }

@@ -9,7 +9,8 @@ namespace VexelHost {
 // ways plain Python code could break an instance through the binding layer:
 // - `__init__` refuses a receiver that is not an instance of the class, and
 //   an instance that already holds its value (see InitGuard.h);
-// - `__dict__` refuses deletion and anything but a dict (InstanceDict.h);
+// - `__dict__` refuses deletion and anything but a dict, `__weakref__` is
+//   read-only (InstanceSlots.h);
 // - the cycle collector sees an instance's attribute dict and the objects
 //   its keep-alive links hold (InstanceCollection.h).
 // Called once, after every class family is registered, so a family added
