@@ -58,12 +58,17 @@ PyObject* bind(PyObject* self, PyObject* receiver, PyObject*)
     return PyMethod_New(self, receiver);
 }
 
-PyObject* readAttribute(PyObject* self, PyObject* name) { return PyObject_GetAttr(asGuard(self)->init, name); }
+// Only the texts are read from the guarded `__init__`: anything else of it
+// (its `__get__` or `__call__`) would call it unchecked.
+PyObject* guardedDoc(PyObject* self, void*) { return PyObject_GetAttrString(asGuard(self)->init, "__doc__"); }
 
-int writeAttribute(PyObject* self, PyObject* name, PyObject* value)
-{
-    return PyObject_SetAttr(asGuard(self)->init, name, value);
-}
+PyObject* guardedName(PyObject* self, void*) { return PyObject_GetAttrString(asGuard(self)->init, "__name__"); }
+
+PyGetSetDef s_texts[] = {
+    {"__doc__", guardedDoc, nullptr, nullptr, nullptr},
+    {"__name__", guardedName, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
 
 PyObject* represent(PyObject* self) { return PyObject_Repr(asGuard(self)->init); }
 
@@ -100,8 +105,7 @@ PyTypeObject* guardType()
     type.tp_vectorcall_offset = offsetof(InitGuard, vectorcall);
     type.tp_repr = represent;
     type.tp_call = PyVectorcall_Call;
-    type.tp_getattro = readAttribute;
-    type.tp_setattro = writeAttribute;
+    type.tp_getset = s_texts;
     type.tp_flags = Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_HAVE_VECTORCALL
                     | Py_TPFLAGS_METHOD_DESCRIPTOR;
     type.tp_traverse = traverse;

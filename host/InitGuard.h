@@ -14,8 +14,9 @@ namespace VexelHost {
 //   element references, views, or a call in progress on another thread may
 //   still use, and keeping the old value beside the new one grows without
 //   bound.
-// The guard binds like a function and answers attribute reads (docstring,
-// name) with those of the `__init__` it guards.
+// The guard binds like a function and shows the docstring and name of the
+// `__init__` it guards; nothing else of that `__init__` is reachable
+// through it.
 void guardInit(PyTypeObject* cls);
 
 } // namespace VexelHost

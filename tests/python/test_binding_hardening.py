@@ -46,6 +46,8 @@ foreign = [(1, 2, 3), ValueError("x"), object(), [1, 2, 3], 1.5, "text", None, c
 for receiver in foreign:
     refused(cls.__init__, receiver, *(args or ()))
     refused(cls.__init__, receiver)
+    refused(lambda: cls.__init__.__get__(receiver, cls)(*(args or ())))
+    refused(cls.__init__.__call__, receiver)
     repr(receiver)
 refused(cls.__init__)
 error = ValueError("x")
