@@ -3,6 +3,7 @@
 #include "InitGuard.h"
 #include "InstanceCollection.h"
 #include "InstanceSlots.h"
+#include "KeepAliveLinks.h"
 
 #include <boost/python.hpp>
 #include <boost/python/object/class_detail.hpp>
@@ -55,7 +56,7 @@ class Walk
 void hardenClasses(const bp::object& module)
 {
     guardBaseInstanceSlots();
-    prepareInstanceCollection();
+    prepareKeepAliveLinks();
     Walk().over(PyModule_GetDict(module.ptr()));
 }
 

@@ -11,18 +11,12 @@ namespace VexelHost {
 // base, which reports nothing. Now an instance reports
 // - its class, its attribute dict (cleared to break a cycle);
 // - each object kept alive on its behalf by the binding library's
-//   keep-alive links (an element reference returned by `__getitem__` keeps
-//   its array alive so); the link lets the object go as soon as the
-//   instance dies, so the collector may count that reference as the
+//   keep-alive links (KeepAliveLinks.h); a link lets the object go as soon
+//   as the instance dies, so the collector may count that reference as the
 //   instance's.
 // References a C++ value holds itself stay unreported: the collector then
 // counts them as coming from outside and never frees what they reach.
 void collectInstances(PyTypeObject* cls);
-
-// Checks, once, that keep-alive links have the layout reported above; if
-// they don't, their references are not reported (cycles through them are
-// then not collected, which is safe).
-void prepareInstanceCollection();
 
 } // namespace VexelHost
 

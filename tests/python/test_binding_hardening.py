@@ -161,6 +161,21 @@ repr(element)
 del element
 assert alive() is None
 
+# Python code cannot make a keep-alive link let its array go.
+array = cls(*args)
+element = array[0]
+alive = weakref.ref(array)
+del array
+link = weakref.getweakrefs(element)[0].__callback__
+for forged in ((weakref.ref(element),), (), (None,), (weakref.ref(cls(*args)),)):
+    refused(link, *forged)
+del link
+gc.collect()
+assert alive() is not None
+repr(element)
+del element
+assert alive() is None
+
 # A cycle reached from outside stays; it goes with the last outside reference.
 va = cls(*args)
 va.first = va[0]
