@@ -77,6 +77,16 @@ for v in (cls(*args), cls.__new__(cls)):
     assert v.a == 1 and v.__dict__ == {"a": 1}
     refused(delattr, v, "__dict__")
     assert v.a == 1
+    for write in (lambda: setattr(v, "__weakref__", 1), lambda: delattr(v, "__weakref__"),
+                  lambda: cls.__mro__[-2].__dict__["__weakref__"].__set__(v, ())):
+        try:
+            write()
+        except AttributeError:
+            pass
+        else:
+            raise AssertionError("__weakref__ written")
+    ref = weakref.ref(v)
+    assert v.__weakref__ is ref
 
 class Derived(cls):
     def method(self):
@@ -113,7 +123,7 @@ for make in (lambda: cls(*args), lambda: cls.__new__(cls), lambda: Derived(*args
 CASES = {
     "foreign receiver": FOREIGN_RECEIVER,
     "subclass receiver": SUBCLASS_RECEIVER,
-    "instance __dict__": INSTANCE_DICT,
+    "instance __dict__ and __weakref__": INSTANCE_DICT,
     "re-initialisation": REINITIALISATION,
     "attribute cycle": ATTRIBUTE_CYCLE,
 }
