@@ -72,24 +72,21 @@ PyGetSetDef s_texts[] = {
 
 PyObject* represent(PyObject* self) { return PyObject_Repr(asGuard(self)->init); }
 
+// The guarded `__init__` is no collector object: leaving it out keeps it
+// from Python code, which could reach it through gc.get_referents. Nothing
+// is cleared: the guard stays callable while its class's type dict, which
+// the collector clears, breaks a cycle with the class.
 int traverse(PyObject* self, visitproc visit, void* arg)
 {
     Py_VISIT(asGuard(self)->cls);
-    Py_VISIT(asGuard(self)->init);
-    return 0;
-}
-
-int clear(PyObject* self)
-{
-    Py_CLEAR(asGuard(self)->cls);
-    Py_CLEAR(asGuard(self)->init);
     return 0;
 }
 
 void deallocate(PyObject* self)
 {
     PyObject_GC_UnTrack(self);
-    clear(self);
+    Py_CLEAR(asGuard(self)->cls);
+    Py_CLEAR(asGuard(self)->init);
     PyObject_GC_Del(self);
 }
 
@@ -109,7 +106,6 @@ PyTypeObject* guardType()
     type.tp_flags = Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_HAVE_VECTORCALL
                     | Py_TPFLAGS_METHOD_DESCRIPTOR;
     type.tp_traverse = traverse;
-    type.tp_clear = clear;
     type.tp_descr_get = bind;
     if (PyType_Ready(&type) != 0)
         bp::throw_error_already_set();

@@ -50,6 +50,7 @@ for receiver in foreign:
     refused(cls.__init__.__call__, receiver)
     repr(receiver)
 refused(cls.__init__)
+assert not any(callable(r) for r in gc.get_referents(cls.__init__) if r is not cls)
 error = ValueError("x")
 refused(cls.__init__, error, *(args or ()))
 assert error.__traceback__ is None and error.args == ("x",)
