@@ -111,6 +111,13 @@ def float_classes():
     return value_classes(FLOAT_LETTERS)
 
 
+def per_class(table):
+    """pytest parameters (family, cls, *row) from rows (letter, *row): each
+    row for every family that has a class of that element type."""
+    return [pytest.param(f, f.classes[c], *row, id=f"{f.classes[c].__name__}-{i}")
+            for f in FAMILIES for i, (c, *row) in enumerate(table) if c in f.classes]
+
+
 def array_classes():
     """pytest parameters (family, array class, element class)."""
     return [pytest.param(f, array, f.classes[c], id=array.__name__)
