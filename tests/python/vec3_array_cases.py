@@ -1,18 +1,23 @@
-"""Shared facts and builders of the Vec3 array tests: each test table runs
-over both array classes, described by a Kind."""
+"""Shared facts and builders of the vector array tests: each test table runs
+over the array classes, described by a Kind. VECTOR_ARRAY_KINDS holds the
+arrays of every family of the family table; KINDS those of Vec3."""
 
 import collections
 import math
 import struct
 
 import vexel
+from vector_families import FAMILIES, VEC3
 
-Kind = collections.namedtuple("Kind", "array vector base code")
+Kind = collections.namedtuple("Kind", "array vector base code family")
 
-KINDS = [
-    Kind(vexel.V3fArray, vexel.V3f, vexel.FloatArray, "f"),
-    Kind(vexel.V3dArray, vexel.V3d, vexel.DoubleArray, "d"),
-]
+# The array of the base type of each element type.
+BASE_ARRAYS = {"c": vexel.UnsignedCharArray, "s": vexel.ShortArray, "i": vexel.IntArray,
+               "f": vexel.FloatArray, "d": vexel.DoubleArray}
+
+VECTOR_ARRAY_KINDS = [Kind(array, family.classes[c], BASE_ARRAYS[c], c, family)
+                      for family in FAMILIES for c, array in family.arrays.items()]
+KINDS = [kind for kind in VECTOR_ARRAY_KINDS if kind.family is VEC3]
 
 DIMENSIONS = "Array dimensions passed into function do not match"
 IN_PLACE_DIMENSIONS = "Dimensions of source do not match destination"
@@ -25,11 +30,21 @@ def kind_id(kind):
     return kind.array.__name__
 
 
+def cut(kind, item):
+    """The first n components of item, n the dimension of kind's vectors."""
+    return tuple(item)[: kind.family.dimension]
+
+
+def vector(kind, *components):
+    """A vector of kind's element class from its first n components."""
+    return kind.vector(*cut(kind, components))
+
+
 def make(kind, items):
-    """A new array of the vectors given as 3-tuples."""
+    """A new array of the vectors given as tuples (cut to the dimension)."""
     array = kind.array(len(items))
     for i, item in enumerate(items):
-        array[i] = tuple(item)
+        array[i] = cut(kind, item)
     return array
 
 
@@ -54,7 +69,7 @@ def masked(kind, items, mask):
 
 
 def tuples(array):
-    """The elements of a vector array as 3-tuples of Python floats."""
+    """The elements of a vector array as tuples of Python numbers."""
     return [tuple(array[i]) for i in range(len(array))]
 
 
