@@ -9,7 +9,8 @@ import pytest
 import vexel
 from conftest import raises_exactly
 from vector_families import (
-    CONVERSION_ERRORS, NAN, LyingTuple, comps, float_classes, letter, per_class, value_classes)
+    CONVERSION_ERRORS, NAN, LyingTuple, comps, float_classes, letter, per_class, value_classes, with_item,
+    with_last)
 
 ORDERINGS = {"<": operator.lt, "<=": operator.le, ">": operator.gt, ">=": operator.ge}
 TOLERANCE_METHODS = ["equalWithAbsError", "equalWithRelError"]
@@ -17,19 +18,6 @@ TOLERANCE_METHODS = ["equalWithAbsError", "equalWithRelError"]
 
 def other_classes(family, cls):
     return [c for c in family.classes.values() if c is not cls]
-
-
-def with_last(items, change):
-    """items with change added to the last one."""
-    return items[:-1] + (items[-1] + change,)
-
-
-def with_item(family, items, position, value):
-    """items with the one at position (counted from the end when negative)
-    replaced by value."""
-    items = list(items)
-    items[position if position < 0 else min(position, family.dimension - 1)] = value
-    return tuple(items)
 
 
 # --- equality -----------------------------------------------------------------

@@ -136,6 +136,19 @@ def fit(cls, n):
     return n
 
 
+def with_last(items, change):
+    """items with change added to the last one."""
+    return items[:-1] + (items[-1] + change,)
+
+
+def with_item(family, items, position, value):
+    """items with the one at position replaced by value: a negative position
+    counts from the end, a position past the end is the last one."""
+    items = list(items)
+    items[position if position < 0 else min(position, family.dimension - 1)] = value
+    return tuple(items)
+
+
 def comps(family, v):
     return tuple(getattr(v, c) for c in family.components)
 
