@@ -3,7 +3,7 @@
 import vector_families
 import vexel
 from vector_families import (  # noqa: F401
-    CONVERSION_ERRORS, I32_MAX, I32_MIN, INF, NAN, VEC3, LyingList, LyingTuple, f32, fit, name_of, same_value)
+    CONVERSION_ERRORS, I32_MAX, I32_MIN, INF, NAN, VEC3, LyingList, LyingTuple, f32, fit, fitted, name_of, same_value)
 
 V3c, V3s, V3i, V3f, V3d = vexel.V3c, vexel.V3s, vexel.V3i, vexel.V3f, vexel.V3d
 
@@ -21,10 +21,6 @@ TUPLE_OF_3 = "tuple must have length of 3"
 DIVISION_TUPLE = "Vec3 expects tuple of length 3"
 COMPARE_TUPLE = "tuple of length 3 expected"
 BAD_IN_PLACE_DIVISOR = "V3 division expects an argumentconvertible to a V3"
-
-def fitted(cls, items):
-    return tuple(fit(cls, n) for n in items)
-
 
 def comps(v):
     return (v.x, v.y, v.z)

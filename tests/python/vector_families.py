@@ -136,6 +136,10 @@ def fit(cls, n):
     return n
 
 
+def fitted(cls, items):
+    return tuple(fit(cls, n) for n in items)
+
+
 def with_last(items, change):
     """items with change added to the last one."""
     return items[:-1] + (items[-1] + change,)
