@@ -4,6 +4,7 @@ arrays of every family of the family table; KINDS those of Vec3."""
 
 import collections
 import math
+import random
 import struct
 
 import vexel
@@ -88,3 +89,54 @@ def bits(kind, value):
 def same(a, b):
     """Component-wise equality that takes NaN to equal NaN."""
     return all(x == y or (math.isnan(x) and math.isnan(y)) for x, y in zip(a, b))
+
+
+# --- operands of the vectorized forms ---------------------------------------
+
+LENGTH = 600  # more than two blocks of the fast loops
+
+
+def tiny_components(kind):
+    """Components whose squares leave the normal range of the element type."""
+    return (1e-20, 1e-30) if kind.code == "f" else (1e-160, 1e-200)
+
+
+def random_vectors(kind, seed):
+    """Random vectors with, here and there, zero, tiny and non-finite ones."""
+    rng = random.Random(seed)
+    small, smaller = tiny_components(kind)
+    specials = [(0, 0, 0, 0), (-0.0, 0, 0, 0), (small, 0, 0, 0), (small, -small, smaller, small),
+                (smaller, 0, 0, 0), (NAN, 1, 2, 3), (INF, 1, 0, 1), (-INF, -INF, 3, INF)]
+    items = [tuple(rng.uniform(-10, 10) for _ in range(kind.family.dimension)) for _ in range(LENGTH)]
+    for k, special in enumerate(specials):
+        items[(k * 97 + seed) % LENGTH] = special
+    return make(kind, items)
+
+
+def other_kind(kind):
+    """The other array class of kind's family."""
+    return next(k for k in VECTOR_ARRAY_KINDS if k.family is kind.family and k is not kind)
+
+
+def first_view(a):
+    """The view of a's first component."""
+    kind = next(k for k in VECTOR_ARRAY_KINDS if k.array is type(a))
+    return getattr(a, kind.family.components[0])
+
+
+def random_numbers(kind, seed):
+    rng = random.Random(seed)
+    return make_base(kind, [rng.uniform(-4, 4) for _ in range(LENGTH)])
+
+
+OPERANDS = {
+    "vector": lambda kind: vector(kind, 1.5, -2.25, 0.125, 3.5),
+    "vectors": lambda kind: random_vectors(kind, 2),
+    "number": lambda kind: 2.5,
+    "numbers": lambda kind: random_numbers(kind, 3),
+}
+
+
+def element(x, i):
+    """Operand x as it meets element i: itself for a scalar."""
+    return x[i] if type(x).__name__.endswith("Array") else x
