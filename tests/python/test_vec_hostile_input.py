@@ -1,4 +1,4 @@
-"""No Python value given to a Vec3 value class ends the process: every
+"""No Python value given to a vector class of any family ends the process: every
 member either answers or raises a Python exception, and a call that raises
 leaves the receiver as it was."""
 
@@ -7,8 +7,7 @@ import operator
 
 import pytest
 
-from vec3_cases import ALL_CLASSES, INF, NAN, LyingList, LyingTuple, V3c, V3d, V3f, V3i, V3s, \
-    comps, name_of
+from vector_families import INF, NAN, LyingList, LyingTuple, comps, value_classes
 
 
 class RaisingLen(tuple):
@@ -17,9 +16,6 @@ class RaisingLen(tuple):
 
 
 class RaisingItems(tuple):
-    def __len__(self):
-        return 3
-
     def __getitem__(self, index):
         raise KeyError(index)
 
@@ -38,26 +34,43 @@ class OddLen(tuple):
         return OddEquality()
 
 
+def hostile_values(family):
+    """The hostile values for the classes of family: the common ones, then
+    vectors of the family with odd components."""
+    n = family.dimension
+    values = dict(HOSTILE)
+    values.update({
+        "n+1-tuple": tuple(range(1, n + 2)), "None tuple": (None,) * n, "nan list": [NAN] * n,
+        "inf tuple": family.items(INF, -INF, NAN, INF), "huge tuple": (10 ** 400,) * n,
+        "huge list": [2 ** 64] * n, "nested tuple": (family.items(1, 2, 3, 4),) * n,
+        "lying tuple": LyingTuple((1,), n), "lying empty tuple": LyingTuple((), n),
+        "lying list": LyingList([], n), "huge len tuple": LyingTuple(family.items(1, 2, 3, 4), 10 ** 30),
+        "negative len tuple": LyingTuple(family.items(1, 2, 3, 4), -5),
+        "raising len": RaisingLen(family.items(1, 2, 3, 4)), "raising items": RaisingItems(family.items(1, 2, 3, 4)),
+        "odd len": OddLen(family.items(1, 2, 3, 4)),
+    })
+    for c, cls in family.classes.items():
+        values[cls.__name__] = cls(1)
+    values.update({
+        "int zero": family.classes["i"](0),
+        "int extreme": family.vec(family.classes["i"], -2 ** 31, -1, 2 ** 31 - 1, 0),
+        "float odd": family.vec(family.classes["f"], NAN, INF, 0, -INF),
+        "double odd": family.vec(family.classes["d"], 1e300, -1e300, NAN, 0),
+        "double zero": family.vec(family.classes["d"], 0, -0.0, 0, 0),
+    })
+    return values
+
+
 HOSTILE = {
     "None": None, "str": "abc", "bytes": b"xyz", "huge int": 10 ** 400, "-huge int": -10 ** 400,
     "2**64": 2 ** 64, "-2**63": -2 ** 63, "nan": NAN, "inf": INF, "-inf": -INF, "complex": 1j,
     "dict": {}, "object": object(), "slice": slice(1, 2), "empty tuple": (), "1-tuple": (1,),
-    "4-tuple": (1, 2, 3, 4), "None tuple": (None, None, None), "nan list": [NAN, NAN, NAN],
-    "inf tuple": (INF, -INF, NAN), "huge tuple": (10 ** 400,) * 3, "huge list": [2 ** 64] * 3,
-    "nested tuple": ((1, 2, 3), (1, 2, 3), (1, 2, 3)),
-    "lying tuple": LyingTuple((1,), 3), "lying empty tuple": LyingTuple((), 3),
-    "lying list": LyingList([], 3), "huge len tuple": LyingTuple((1, 2, 3), 10 ** 30),
-    "negative len tuple": LyingTuple((1, 2, 3), -5),
-    "raising len": RaisingLen((1, 2, 3)), "raising items": RaisingItems((1, 2, 3)),
-    "odd len": OddLen((1, 2, 3)),
-    "V3c": V3c(1, 1, 1), "V3s": V3s(1, 1, 1), "V3i zero": V3i(0, 0, 0),
-    "V3i extreme": V3i(-2 ** 31, -1, 2 ** 31 - 1), "V3f odd": V3f(NAN, INF, 0),
-    "V3d odd": V3d(1e300, -1e300, NAN), "V3d zero": V3d(0, -0.0, 0),
+    "4-tuple": (1, 2, 3, 4),
 }
 
 CALLS = {
     "construct": lambda v, x: type(v)(x),
-    "construct 3": lambda v, x: type(v)(x, x, x),
+    "construct n": lambda v, x: type(v)(*[x] * len(v)),
     "+": operator.add, "radd": lambda v, x: x + v,
     "-": operator.sub, "rsub": lambda v, x: x - v,
     "*": operator.mul, "rmul": lambda v, x: x * v,
@@ -71,11 +84,11 @@ CALLS = {
     "project": lambda v, x: v.project(x), "orthogonal": lambda v, x: v.orthogonal(x),
     "reflect": lambda v, x: v.reflect(x),
     "equalWithAbsError": lambda v, x: v.equalWithAbsError(x, x),
-    "equalWithAbsError tolerance": lambda v, x: v.equalWithAbsError((1, 2, 3), x),
+    "equalWithAbsError tolerance": lambda v, x: v.equalWithAbsError(tuple(v), x),
     "equalWithRelError": lambda v, x: v.equalWithRelError(x, 1),
     "getitem": lambda v, x: v[x], "setitem index": lambda v, x: v.__setitem__(x, 1),
     "setitem value": lambda v, x: v.__setitem__(0, x),
-    "setValue": lambda v, x: v.setValue(x, x, x), "set x": lambda v, x: setattr(v, "x", x),
+    "setValue": lambda v, x: v.setValue(*[x] * len(v)), "set x": lambda v, x: setattr(v, "x", x),
     "deepcopy": lambda v, x: v.__deepcopy__(x),
 }
 
@@ -87,29 +100,30 @@ def _same(a, b):
                for x, y in zip(a, b))
 
 
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
+@pytest.mark.parametrize("family, cls", value_classes())
 @pytest.mark.parametrize("call", list(CALLS), ids=list(CALLS))
-def test_every_member_answers_or_raises_for_every_hostile_value(cls, call):
-    for label, value in HOSTILE.items():
-        v = cls(1, 2, 3)
+def test_every_member_answers_or_raises_for_every_hostile_value(family, cls, call):
+    items = family.items(1, 2, 3, 4)
+    for label, value in hostile_values(family).items():
+        v = cls(*items)
         try:
             CALLS[call](v, value)
         except Exception:
-            assert _same(comps(v), (1, 2, 3)), label
+            assert _same(comps(family, v), items), label
         else:
             if call not in IN_PLACE:
-                assert _same(comps(v), (1, 2, 3)), label
+                assert _same(comps(family, v), items), label
 
 
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
+@pytest.mark.parametrize("family, cls", value_classes())
 @pytest.mark.parametrize("method", ["length", "length2", "normalize", "normalizeExc",
                                     "normalizeNonNull", "normalized", "normalizedExc",
                                     "normalizedNonNull", "negate", "__neg__", "__repr__", "__str__"])
-@pytest.mark.parametrize("start", [(NAN, INF, -INF), (1e300, 1e300, 1e300), (-1e300, 0, 5e-324),
-                                   (-2 ** 31, -2 ** 31, -2 ** 31), (2 ** 31 - 1, 2 ** 31 - 1, 1),
-                                   (-32768, -32768, -32768), (255, 255, 255), (0, 0, 0)])
-def test_methods_without_operand_on_extreme_components(cls, method, start):
-    v = cls(*start)
+@pytest.mark.parametrize("start", [(NAN, INF, -INF, NAN), (1e300,) * 4, (-1e300, 0, 5e-324, -5e-324),
+                                   (-2 ** 31,) * 4, (2 ** 31 - 1, 2 ** 31 - 1, 1, 2 ** 31 - 1),
+                                   (-32768,) * 4, (255,) * 4, (0,) * 4])
+def test_methods_without_operand_on_extreme_components(family, cls, method, start):
+    v = family.vec(cls, *start)
     try:
         getattr(v, method)()
     except Exception:

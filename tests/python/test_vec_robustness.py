@@ -1,5 +1,5 @@
 """Sequences whose __len__ lies or misbehaves, and instances that hold no
-vector, end in the Python exception of the step that meets them, in every
+vector, given to the vectors of every family, end in the Python exception of the step that meets them, in every
 form that reads such an operand; self stays unchanged."""
 
 import operator
@@ -7,19 +7,7 @@ import operator
 import pytest
 
 import vexel
-from vec3_cases import ALL_CLASSES, V3f, comps, name_of
-
-
-class ShortTuple(tuple):
-    """A tuple that claims three items it does not hold."""
-
-    def __len__(self):
-        return 3
-
-
-class ShortList(list):
-    def __len__(self):
-        return 3
+from vector_families import LyingList, LyingTuple, comps, value_classes
 
 
 class BadLength(tuple):
@@ -84,41 +72,45 @@ SEQUENCE_FORMS = {
 # Lists reach fewer forms; the others answer a list with their own errors.
 LIST_FORMS = ["construct", "+", "radd", "-", "rsub", "/", "rdiv", "/="]
 
-# The ordering comparisons read three items without asking for the length.
+# The ordering comparisons read n items without asking for the length.
 LENGTH_FORMS = [form for form in SEQUENCE_FORMS if form not in ("<", ">=")]
 
 
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
+@pytest.mark.parametrize("family, cls", value_classes())
 @pytest.mark.parametrize("form", list(SEQUENCE_FORMS))
-def test_a_tuple_that_claims_items_it_does_not_hold_raises_index_error(cls, form):
-    v = cls(1, 2, 3)
-    # A product reads one item as a valid operand, so give it two.
-    operand = ShortTuple((1, 1)) if form in ("*", "rmul") else ShortTuple((1,))
+def test_a_tuple_that_claims_items_it_does_not_hold_raises_index_error(family, cls, form):
+    n = family.dimension
+    items = family.items(1, 2, 3, 4)
+    v = cls(*items)
+    # A product reads one item as a valid operand, so give it n - 1.
+    held = (1,) * (n - 1) if form in ("*", "rmul") else (1,)
     with pytest.raises(IndexError):
-        SEQUENCE_FORMS[form](v, operand)
-    assert comps(v) == (1, 2, 3)
+        SEQUENCE_FORMS[form](v, LyingTuple(held, n))
+    assert comps(family, v) == items
 
 
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
+@pytest.mark.parametrize("family, cls", value_classes())
 @pytest.mark.parametrize("form", LIST_FORMS)
-def test_a_list_that_claims_items_it_does_not_hold_raises_index_error(cls, form):
-    v = cls(1, 2, 3)
+def test_a_list_that_claims_items_it_does_not_hold_raises_index_error(family, cls, form):
+    items = family.items(1, 2, 3, 4)
+    v = cls(*items)
     with pytest.raises(IndexError):
-        SEQUENCE_FORMS[form](v, ShortList([1, 1]))
-    assert comps(v) == (1, 2, 3)
+        SEQUENCE_FORMS[form](v, LyingList([1] * (family.dimension - 1), family.dimension))
+    assert comps(family, v) == items
 
 
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
+@pytest.mark.parametrize("family, cls", value_classes())
 @pytest.mark.parametrize("form", LENGTH_FORMS)
-@pytest.mark.parametrize("operand, error", [
-    (BadLength((1, 2, 3)), ZeroDivisionError),
-    (UntruthfulLength((1, 2, 3)), ValueError),
+@pytest.mark.parametrize("make_operand, error", [
+    (BadLength, ZeroDivisionError),
+    (UntruthfulLength, ValueError),
 ], ids=["comparison raises", "truth value raises"])
-def test_errors_of_the_reported_length_pass_through(cls, form, operand, error):
-    v = cls(1, 2, 3)
+def test_errors_of_the_reported_length_pass_through(family, cls, form, make_operand, error):
+    items = family.items(1, 2, 3, 4)
+    v = cls(*items)
     with pytest.raises(error):
-        SEQUENCE_FORMS[form](v, operand)
-    assert comps(v) == (1, 2, 3)
+        SEQUENCE_FORMS[form](v, make_operand(items))
+    assert comps(family, v) == items
 
 
 def _empty(cls):
@@ -126,30 +118,32 @@ def _empty(cls):
     return cls.__new__(cls)
 
 
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-def test_an_instance_without_a_vector_is_refused_as_self_and_as_operand(cls):
+@pytest.mark.parametrize("family, cls", value_classes())
+def test_an_instance_without_a_vector_is_refused_as_self_and_as_operand(family, cls):
     empty = _empty(cls)
-    for call in (lambda: empty.length(), lambda: empty.x, lambda: empty[0], lambda: len(empty),
-                 lambda: repr(empty), lambda: empty.normalize(), lambda: empty + cls(1, 1, 1),
-                 lambda: cls(1, 1, 1) + empty, lambda: cls(1, 1, 1).dot(empty)):
+    first = family.components[0]
+    for call in (lambda: empty.length(), lambda: getattr(empty, first), lambda: empty[0], lambda: len(empty),
+                 lambda: repr(empty), lambda: empty.normalize(), lambda: empty + cls(1),
+                 lambda: cls(1) + empty, lambda: cls(1).dot(empty)):
         with pytest.raises(TypeError):
             call()
     with pytest.raises(vexel.LogicExc):
         cls(empty)
-    v = cls(1, 2, 3)
+    items = family.items(1, 2, 3, 4)
+    v = cls(*items)
     with pytest.raises(vexel.ArgExc):
-        v /= _empty(V3f)
-    assert comps(v) == (1, 2, 3)
+        v /= _empty(family.classes["f"])
+    assert comps(family, v) == items
 
 
-class _Uninitialised(V3f):
-    def __init__(self):
-        pass
+@pytest.mark.parametrize("family, cls", value_classes("f"))
+def test_a_subclass_that_never_initialises_its_base_holds_no_vector(family, cls):
+    class Uninitialised(cls):
+        def __init__(self):
+            pass
 
-
-def test_a_subclass_that_never_initialises_its_base_holds_no_vector():
-    u = _Uninitialised()
+    u = Uninitialised()
     with pytest.raises(TypeError):
         u.length()
     with pytest.raises(vexel.LogicExc):
-        vexel.V3d(u)
+        family.classes["d"](u)
