@@ -98,6 +98,8 @@ TEST(VerivColorConversion, IntegersKeepTheirLowBits)
 {
     EXPECT_EQ(C3c(Veriv::Vec3<int>(300, -1, 256)), C3c(44, 255, 0));
     EXPECT_EQ(C4c(C4i(300, -1, 0, 256)), C4c(44, 255, 0, 0));
+    EXPECT_EQ(C3c(Veriv::Color3<int>(300, -1, 256)), C3c(44, 255, 0));
+    EXPECT_EQ(C3f(Veriv::Color3<int>(16777217, -1, 3)), C3f(16777216.0f, -1, 3));
 }
 
 TEST(VerivColorConversion, NothingIsScaledBetweenChannelTypes)
