@@ -379,3 +379,47 @@ def test_copies_are_independent(cls, vec, copier):
 ])
 def test_docstrings(member, doc):
     assert doc in getattr(Line3f, member).__doc__
+
+
+# --- tuples that do not tell the truth --------------------------------------------
+
+
+class LyingTuple(tuple):
+    """Claims three items whatever it holds."""
+
+    def __len__(self):
+        return 3
+
+
+class FailingTuple(tuple):
+    def __len__(self):
+        raise KeyError("no length")
+
+
+HOSTILE_CALLS = [
+    lambda: Line3f(LyingTuple((1, 2)), (0, 0, 0)),
+    lambda: Line3d().setDir(LyingTuple(())),
+    lambda: Line3d().intersectWithTriangle((0, 0, 0), (1, 0, 0), LyingTuple((1,))),
+    lambda: vexel.Plane3f(LyingTuple((1, 2)), 3),
+    lambda: vexel.Plane3d((0, 0, 0), LyingTuple(())),
+    lambda: vexel.Frustumf().projectScreenToRay(LyingTuple((1,))),
+    lambda: vexel.Frustumd().worldRadius(LyingTuple((1, 2)), 1),
+    lambda: vexel.Frustumf().projectPointToScreen(LyingTuple((1, 2))),
+]
+
+
+@pytest.mark.parametrize("call", HOSTILE_CALLS)
+def test_tuple_claiming_more_items_than_it_holds(call):
+    # The lying tuple is read by checked item access, never past its end.
+    with pytest.raises(IndexError):
+        call()
+
+
+@pytest.mark.parametrize("call", [
+    lambda: Line3f(FailingTuple((1, 2, 3)), (0, 0, 0)),
+    lambda: vexel.Plane3f(FailingTuple((1, 2, 3)), 3),
+    lambda: vexel.Frustumd().screenRadius(FailingTuple((1, 2, 3)), 1),
+])
+def test_failing_length_passes_its_error(call):
+    with pytest.raises(KeyError):
+        call()
