@@ -391,6 +391,13 @@ class LyingTuple(tuple):
         return 3
 
 
+class LyingPair(tuple):
+    """Claims two items whatever it holds."""
+
+    def __len__(self):
+        return 2
+
+
 class FailingTuple(tuple):
     def __len__(self):
         raise KeyError("no length")
@@ -402,7 +409,7 @@ HOSTILE_CALLS = [
     lambda: Line3d().intersectWithTriangle((0, 0, 0), (1, 0, 0), LyingTuple((1,))),
     lambda: vexel.Plane3f(LyingTuple((1, 2)), 3),
     lambda: vexel.Plane3d((0, 0, 0), LyingTuple(())),
-    lambda: vexel.Frustumf().projectScreenToRay(LyingTuple((1,))),
+    lambda: vexel.Frustumf().projectScreenToRay(LyingPair((1,))),
     lambda: vexel.Frustumd().worldRadius(LyingTuple((1, 2)), 1),
     lambda: vexel.Frustumf().projectPointToScreen(LyingTuple((1, 2))),
 ]
