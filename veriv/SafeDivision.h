@@ -3,8 +3,9 @@
 
 // The test that guards every division of the geometry classes whose result
 // must be finite: n / d is computable when |d| > 1 or |n| < max * |d|, max
-// being the largest finite value of T. A NaN on either side, a zero divisor
-// and a quotient beyond the finite range are not computable.
+// being the largest finite value of T. A zero or NaN divisor is not
+// computable, nor a divisor below 1 in size that would carry a finite
+// numerator beyond the finite range.
 
 #include "VerivLimits.h"
 
