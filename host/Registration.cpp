@@ -1,6 +1,7 @@
 #include "Registration.h"
 
 #include <core/StringArray.h>
+#include <matrix/MatrixRegister.h>
 #include <vec/Vec3ArrayRegister.h>
 #include <vec/Vec3Register.h>
 #include <vectorize/BasicTypes.h>
@@ -18,6 +19,17 @@ void registerClassFamilies()
     Vexel::register_Vec3<double>();
     Vexel::register_Vec3Array<float>();
     Vexel::register_Vec3Array<double>();
+
+    Vexel::register_Matrix33<float>();
+    Vexel::register_Matrix33<double>();
+    Vexel::register_Matrix44<float>();
+    Vexel::register_Matrix44<double>();
+    Vexel::register_M33Array<float>();
+    Vexel::register_M33Array<double>();
+    Vexel::register_M44Array<float>();
+    Vexel::register_M44Array<double>();
+    Vexel::register_Shear<float>();
+    Vexel::register_Shear<double>();
 }
 
 } // namespace VexelHost

@@ -24,6 +24,8 @@
 #include "VerivExc.h"
 #include "VerivLimits.h"
 
+#include <zid/ZidThrow.h>
+
 #include <cmath>
 
 namespace Veriv {
@@ -43,7 +45,7 @@ bool checkForZeroScaleInRow(typename V::BaseType scale, const V& row, bool exc)
         if (size < T(1) && std::abs(row[i]) >= Limits<T>::max() * size)
         {
             if (exc)
-                throw ZeroScaleExc(zeroScaleMessage);
+                Zid::throwExc<ZeroScaleExc>(zeroScaleMessage);
             return false;
         }
     return true;

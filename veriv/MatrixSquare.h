@@ -18,6 +18,8 @@
 // forms change the matrix only once the inverse exists.
 
 #include "VerivExc.h"
+
+#include <zid/ZidThrow.h>
 #include "VerivLimits.h"
 #include "VerivScalarMath.h"
 
@@ -259,7 +261,7 @@ class MatrixSquare
         if ((this->*method)(result))
             return result;
         if (singExc)
-            throw SingMatrixExc(singularMatrixMessage);
+            Zid::throwExc<SingMatrixExc>(singularMatrixMessage);
         return M();
     }
 };
