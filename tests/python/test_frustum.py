@@ -383,3 +383,15 @@ def test_docstrings(cls):
             "or fovy may be non-zero.") in cls.set.__doc__
     assert "F.planes([M]) -- returns a sequence of 6 Plane3s" in cls.planes.__doc__
     assert "a result of  transformation" in cls.DepthToZ.__doc__
+
+
+@pytest.mark.skipif(not HAS_M44, reason="the matrix classes are not registered")
+@pytest.mark.parametrize("cls,vec", [(Frustumf, vexel.V3f), (Frustumd, vexel.V3d)], ids=FRUSTUM_IDS)
+@pytest.mark.parametrize("ortho,points", [
+    (False, [((3, 4, -1), (1, 1, -1)), ((-2, -1, -1), (-1, -1, -1)), ((30, 40, -10), (1, 1, 1))]),
+    (True, [((3, 4, -1), (1, 1, -1)), ((-2, -1, -10), (-1, -1, 1)), ((0.5, 1.5, -5.5), (0, 0, 0))]),
+], ids=["perspective", "orthographic"])
+def test_projection_matrix_maps_the_frustum_onto_the_unit_cube(cls, vec, ortho, points):
+    m = cls(1, 10, -2, 3, 4, -1, ortho).projectionMatrix()
+    for local, projected in points:
+        assert comps(vec(*local) * m) == approx(projected, abs=1e-5)
