@@ -27,6 +27,7 @@
 #include <zid/ZidThrow.h>
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
