@@ -97,21 +97,9 @@ class Vec2
         vecNormalizeNonNull(*this);
         return *this;
     }
-    Vec2 normalized() const
-    {
-        Vec2 v(*this);
-        return v.normalize();
-    }
-    Vec2 normalizedExc() const
-    {
-        Vec2 v(*this);
-        return v.normalizeExc();
-    }
-    Vec2 normalizedNonNull() const
-    {
-        Vec2 v(*this);
-        return v.normalizeNonNull();
-    }
+    Vec2 normalized() const { return vecNormalized(*this); }
+    Vec2 normalizedExc() const { return vecNormalizedExc(*this); }
+    Vec2 normalizedNonNull() const { return vecNormalizedNonNull(*this); }
 
     static constexpr int dimensions() { return 2; }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }

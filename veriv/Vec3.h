@@ -109,21 +109,9 @@ class Vec3
         vecNormalizeNonNull(*this);
         return *this;
     }
-    Vec3 normalized() const
-    {
-        Vec3 v(*this);
-        return v.normalize();
-    }
-    Vec3 normalizedExc() const
-    {
-        Vec3 v(*this);
-        return v.normalizeExc();
-    }
-    Vec3 normalizedNonNull() const
-    {
-        Vec3 v(*this);
-        return v.normalizeNonNull();
-    }
+    Vec3 normalized() const { return vecNormalized(*this); }
+    Vec3 normalizedExc() const { return vecNormalizedExc(*this); }
+    Vec3 normalizedNonNull() const { return vecNormalizedNonNull(*this); }
 
     static constexpr int dimensions() { return 3; }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }

@@ -103,21 +103,9 @@ class Vec4
         vecNormalizeNonNull(*this);
         return *this;
     }
-    Vec4 normalized() const
-    {
-        Vec4 v(*this);
-        return v.normalize();
-    }
-    Vec4 normalizedExc() const
-    {
-        Vec4 v(*this);
-        return v.normalizeExc();
-    }
-    Vec4 normalizedNonNull() const
-    {
-        Vec4 v(*this);
-        return v.normalizeNonNull();
-    }
+    Vec4 normalized() const { return vecNormalized(*this); }
+    Vec4 normalizedExc() const { return vecNormalizedExc(*this); }
+    Vec4 normalizedNonNull() const { return vecNormalizedNonNull(*this); }
 
     static constexpr int dimensions() { return 4; }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }
