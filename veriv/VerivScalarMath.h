@@ -31,11 +31,12 @@ constexpr T absDifference(T a, T b)
     return a > b ? wrapSub(a, b) : wrapSub(b, a);
 }
 
-// The tolerance tests of integer components are exact: the difference and
-// the bound are formed in 64 bits, where no component of 32 bits or less
-// can overflow them (|a - b| <= 2^32, e * |a| <= 2^62).
+// The tolerance tests of the integer base types (at most 32 bits, signed,
+// or narrower) are exact: the difference and the bound are formed in 64
+// bits, which they cannot overflow (|a - b| <= 2^32, e * |a| <= 2^62).
 template <class T>
-inline constexpr bool hasExactTolerance = isWrappingInteger<T> && sizeof(T) <= sizeof(std::int32_t);
+inline constexpr bool hasExactTolerance =
+    isWrappingInteger<T> && (sizeof(T) < sizeof(std::int32_t) || (std::is_signed_v<T> && sizeof(T) == sizeof(std::int32_t)));
 
 template <class T>
 constexpr std::int64_t exactAbsDifference(T a, T b)
