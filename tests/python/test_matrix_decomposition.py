@@ -63,11 +63,15 @@ def test_singular_matrices(cls, method):
         assert (r is m) == method.endswith("t")
 
 
-def test_adjugate_inverse_refuses_an_overflowing_division():
-    m = M33f(1e-30, 0, 0, 0, 1e-30, 0, 0, 0, 1e-30)
+@pytest.mark.parametrize("cls, tiny", [(M33f, 1e-39), (M44f, 1e-39), (M33d, 1e-309), (M44d, 1e-309)])
+def test_adjugate_inverse_refuses_an_overflowing_division(cls, tiny):
+    m = cls()
+    m[0][0] = tiny  # a nonzero determinant whose reciprocal overflows
+    assert m.determinant() != 0
     with pytest.raises(vexel.SingMatrixExc):
         m.inverse()
-    assert m.gjInverse()[0][0] == pytest.approx(1e30, rel=1e-6)
+    assert math.isinf(m.gjInverse()[0][0])  # Gauss-Jordan refuses only a zero pivot
+    assert m.invert(False) == cls()
 
 
 def test_sing_matrix_exc_is_a_math_exc():
