@@ -67,13 +67,24 @@ def test_projective_matrix_and_zero_w():
     assert math.isinf(r.x) or math.isnan(r.x)
 
 
-def test_sums_held_in_the_vector_type():
-    m = M44d()
-    m[3][0] = 1e-9
-    assert M44f().multVecMatrix(V3d(0.1, 0, 0)) == V3d(0.1, 0, 0)
-    r = m.multVecMatrix(array_of(V3f, [(1, 0, 0)]))
-    assert type(r) is vexel.V3fArray and r[0].x == 1.0
-    assert M44f(m).multVecMatrix(V3d(1, 0, 0)).x == 1 + f32(1e-9)
+@pytest.mark.parametrize("M, V, x", [
+    (M44d, V3f, 1.0),   # products and sums in double, then one rounding to float
+    (M44f, V3d, 1.0),   # a float matrix on double vectors computes in double
+    (M44f, V3f, 0.0),   # in float 1e8 + 1 rounds back to 1e8
+])
+@pytest.mark.parametrize("form", ["value", "array"])
+def test_sums_held_in_the_wider_type_then_the_vector_type(M, V, x, form):
+    m = M()
+    m[1][0] = 1
+    m[3][0] = -1e8
+    src = V(1e8, 1, 0)
+    if form == "value":
+        got = m.multVecMatrix(src)
+    else:
+        got = m.multVecMatrix(array_of(V, [(1e8, 1, 0)]))[0]
+    assert got.x == x
+    if V is V3d:
+        assert m.multDirMatrix(src).x == 1e8 + 1
 
 
 @pytest.mark.parametrize("cls", M44, ids=name_of)
