@@ -63,6 +63,11 @@ for attempt, call in [("V3i(1, 2, 3) / 0", lambda: vexel.V3i(1, 2, 3) / 0),
     except vexel.MathExc as e:
         print(f"{attempt:<34} {type(e).__name__}: {e}")
 
+m = vexel.M44f().rotationMatrixWithUpDir((0, 0, 1), (1, 0, 0), (0, 1, 0))
+m.scale(2).translate((0, 0, 5))
+print(f"{'m: move z 5, scale 2, turn z to x':<34} {m}")
+print(f"{'m.multVecMatrix(points)':<34} {[str(p) for p in m.multVecMatrix(points)]}")
+print(f"{'points * m.inverse() * m':<34} {[str(p) for p in points * m.inverse() * m]}")
 ray = vexel.Line3f((0.25, 0.25, 5), (0.25, 0.25, 4))
 print(f"{'ray':<34} {ray}")
 print(f"{'ray.intersectWithTriangle(...)':<34} {ray.intersectWithTriangle((0, 0, 0), (1, 0, 0), (0, 1, 0))}")

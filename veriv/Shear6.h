@@ -23,8 +23,9 @@ class Shear6
 
     static constexpr int dimensions() { return 6; }
 
-    T& operator[](int i) { return (&xy)[i]; }
-    const T& operator[](int i) const { return (&xy)[i]; }
+    // Components by index, 0 to 5 in the order above. No range check.
+    T& operator[](int i) { return this->*component(i); }
+    const T& operator[](int i) const { return this->*component(i); }
 
     // (0, 0, 0, 0, 0, 0).
     Shear6() : xy(0), xz(0), yz(0), yx(0), zx(0), zy(0) {}
@@ -95,6 +96,14 @@ class Shear6
     static constexpr T baseTypeMax() { return Limits<T>::max(); }
     static constexpr T baseTypeSmallest() { return Limits<T>::smallest(); }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }
+
+  private:
+    static T Shear6::*component(int i)
+    {
+        static constexpr T Shear6::*members[] = {&Shear6::xy, &Shear6::xz, &Shear6::yz,
+                                                 &Shear6::yx, &Shear6::zx, &Shear6::zy};
+        return members[i];
+    }
 };
 
 static_assert(sizeof(Shear6<float>) == 6 * sizeof(float));
