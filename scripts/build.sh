@@ -25,15 +25,14 @@ jobs=$(( available_mb / per_job_mb ))
 cores=$(nproc)
 [ "$jobs" -gt "$cores" ] && jobs=$cores
 [ "$jobs" -lt 1 ] && jobs=1
+basis="$available_mb MB available, $per_job_mb MB a job, $cores cores"
 if [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
-  chosen="$CMAKE_BUILD_PARALLEL_LEVEL from CMAKE_BUILD_PARALLEL_LEVEL; $jobs would fit"
+  basis="from CMAKE_BUILD_PARALLEL_LEVEL; $jobs would fit: $basis"
   jobs=$CMAKE_BUILD_PARALLEL_LEVEL
-else
-  chosen=$jobs
 fi
 
 # The compiler cache is shared by clones in other folders.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-echo "build.sh: $dir with $chosen parallel jobs ($available_mb MB available, $per_job_mb MB a job, $cores cores)"
+echo "build.sh: $dir with $jobs parallel jobs ($basis)"
 cmake --build "$dir" -j"$jobs"

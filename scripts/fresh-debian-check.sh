@@ -9,7 +9,8 @@
 # /root/vexel in it, and runs `bash scripts/tour.sh`, then
 # `bash scripts/test.sh` there in a chroot. Prints each command's result and
 # wall time; exits non-zero when either fails. DIR is left in place for a
-# look around; remove it with `rm -rf DIR` (nothing stays mounted).
+# look around, with the debootstrap log beside it in DIR.debootstrap.log;
+# remove both with `rm -rf DIR DIR.debootstrap.log` (nothing stays mounted).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
