@@ -11,6 +11,10 @@ BOOST_PYTHON_MODULE(vexel)
 {
     // Docstrings are the library's own texts, without generated signatures.
     boost::python::docstring_options docstrings(true, false, false);
+    boost::python::scope().attr("__doc__") =
+        "The Veriv math types (vectors, matrices, boxes, colors, Euler angles, quaternions, lines, "
+        "planes, frustums, shears, random numbers) for Python, with fixed-length arrays of every "
+        "type whose arithmetic runs element by element as tasks.";
 
     VexelHost::registerExceptionClasses();
     VexelHost::registerClassFamilies();

@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12, when it is missing.
-# Run as root. Pass "test" to add the test tools.
+# Installs what is missing on Debian 12, with apt-get. Run as root.
+#   scripts/install-deps.sh        what building the module needs
+#   scripts/install-deps.sh test   that, plus what the tests and benchmarks need
 set -euo pipefail
 
-packages=(g++ cmake make ccache python3 python3-dev libboost-python1.74-dev libeigen3-dev)
+# Building the libraries and the module.
+packages=(
+  g++
+  cmake
+  make
+  ccache
+  python3
+  python3-dev
+  libboost-python1.74-dev
+  libeigen3-dev
+)
+# The test suites (GoogleTest, pytest) and the benchmarks (numpy).
+test_packages=(
+  libgtest-dev
+  python3-pytest
+  python3-numpy
+)
 if [ "${1:-}" = "test" ]; then
-  packages+=(libgtest-dev python3-pytest)
+  packages+=("${test_packages[@]}")
 fi
 
 missing=()

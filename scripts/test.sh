@@ -4,7 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
-bash scripts/build.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
-bash scripts/build.sh build-sanitize -DVEXEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+
+# The C++ cases run in parallel, one ctest entry each; the Python suite is one
+# entry whose own output (its progress and the pytest summary line) is shown.
+run_suites() {
+  ctest --test-dir "$1" --output-on-failure -j"$(nproc)" -LE python
+  ctest --test-dir "$1" --output-on-failure -V -L python
+}
+
+bash scripts/build.sh build -DVEXEL_BUILD_TESTS=ON
+run_suites build
+bash scripts/build.sh build-sanitize -DVEXEL_BUILD_TESTS=ON -DVEXEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suites build-sanitize

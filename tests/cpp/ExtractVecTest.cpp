@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "VerivPrinters.h"
 
 #include <boost/python.hpp>
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"[1, 2, 3, 4]", false, {}}, SequenceCase{"()", false, {}},
                       SequenceCase{"Length3((1, 2, 3))", true, Vec3<int>(1, 2, 3)},
                       SequenceCase{"5", false, {}}, SequenceCase{"'abc'", false, {}},
-                      SequenceCase{"None", false, {}}, SequenceCase{"{0: 1, 1: 2, 2: 3}", false, {}}));
+                      SequenceCase{"None", false, {}}, SequenceCase{"{0: 1, 1: 2, 2: 3}", false, {}}),
+    VexelTest::CaseName());
 
 TEST(ExtractVec3, DoesNotReadShortVectors)
 {

@@ -5,6 +5,8 @@
 #include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <Python.h>
 
 #include <core/FixedArray.h>
@@ -69,6 +71,13 @@ struct MaskedViewCase
     std::vector<double> ys; // the view of the y components
 };
 
+void PrintTo(const MaskedViewCase& c, std::ostream* os)
+{
+    *os << "mask";
+    for (int m : c.mask)
+        *os << ' ' << m;
+}
+
 class Vec3ArrayMaskedComponentView : public ::testing::TestWithParam<MaskedViewCase>
 {
 };
@@ -98,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Selections, Vec3ArrayMaskedComponentView,
                          ::testing::Values(MaskedViewCase{{0, 1, 0, 1, 1}, {11, 13, 14}},
                                            MaskedViewCase{{1, 0, 0, 0, 1}, {10, 14}},
                                            MaskedViewCase{{1, 1, 1, 1, 1}, {10, 11, 12, 13, 14}},
-                                           MaskedViewCase{{0, 0, 0, 0, 0}, {}}));
+                                           MaskedViewCase{{0, 0, 0, 0, 0}, {}}),
+                         VexelTest::CaseName());
 
 TEST(Vec3ArrayComponentView, EmptyArraysGiveEmptyViewsThatKeepTheStorage)
 {

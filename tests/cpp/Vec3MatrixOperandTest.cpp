@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "VerivPrinters.h"
 
 #include <vec/Vec3MatrixProducts.h>
@@ -139,7 +140,8 @@ TEST_P(Vec3IntegerZeroW, RaisesDivisionByZeroAndLeavesSelfUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(Table, Vec3IntegerZeroW,
                          ::testing::Values(ZeroWCase{"w is 0", 0.0f, 1.0f}, ZeroWCase{"w is 0.5", 0.5f, 1.0f},
-                                           ZeroWCase{"w is -0.9", -0.9f, 1.0f}));
+                                           ZeroWCase{"w is -0.9", -0.9f, 1.0f}),
+                         VexelTest::CaseName());
 
 TEST(Vec3MatrixProduct, InPlaceProductReplacesSelfAndReturnsTheReceiver)
 {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "VerivPrinters.h"
 
 #include <veriv/Box.h>
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, VerivBoxExtend,
     ::testing::Values(ExtendCase{{}, Box3f()}, ExtendCase{{V3f(1, 2, 3)}, Box3f(V3f(1, 2, 3), V3f(1, 2, 3))},
                       ExtendCase{{V3f(1, 5, -1), V3f(2, 0, 0)}, Box3f(V3f(1, 0, -1), V3f(2, 5, 0))},
-                      ExtendCase{{V3f(0, 0, 0), V3f(-1, 7, 2), V3f(3, -2, 1)}, Box3f(V3f(-1, -2, 0), V3f(3, 7, 2))}));
+                      ExtendCase{{V3f(0, 0, 0), V3f(-1, 7, 2), V3f(3, -2, 1)}, Box3f(V3f(-1, -2, 0), V3f(3, 7, 2))}),
+    VexelTest::CaseName());
 
 TEST(VerivBoxExtend, ByABoxTakesInBothCorners)
 {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "VerivPrinters.h"
 
 #include <veriv/Matrix33.h>
@@ -215,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VerivMatrixIntegerZeroW,
                                            // 0.5 truncates to 0.
                                            ZeroWCase{"w truncates to 0", withLastRow(0, 0, 0, 0.5f)},
                                            ZeroWCase{"w sums to 0",
-                                                     M44f(1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1)}));
+                                                     M44f(1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1)}),
+                         VexelTest::CaseName());
 
 TEST(VerivMatrixIntegerProduct, Vec2PointWithZeroWThrows)
 {

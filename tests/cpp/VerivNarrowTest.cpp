@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "VerivPrinters.h"
 
 #include <veriv/Vec3.h>
 #include <veriv/VerivNarrow.h>
 
 #include <cmath>
-#include <iomanip>
 #include <ostream>
 #include <cstdint>
 #include <limits>
@@ -31,7 +31,7 @@ struct FromDouble
 template <class T>
 void PrintTo(const FromDouble<T>& c, std::ostream* os)
 {
-    *os << std::setprecision(17) << c.value;
+    Veriv::printComponent(os, c.value);
 }
 
 using ToUnsignedChar = FromDouble<unsigned char>;
@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NarrowDoubleToUnsignedChar,
                                            // 64-bit value, whose low byte is 0.
                                            ToUnsignedChar{1e300, 0}, ToUnsignedChar{-1e300, 0},
                                            ToUnsignedChar{inf, 0}, ToUnsignedChar{-inf, 0},
-                                           ToUnsignedChar{nan, 0}));
+                                           ToUnsignedChar{nan, 0}),
+                         VexelTest::CaseName());
 
 using ToShort = FromDouble<short>;
 class NarrowDoubleToShort : public ::testing::TestWithParam<ToShort>
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NarrowDoubleToShort,
                                            ToShort{2147483647.0, -1},
                                            // Outside 32 bits: the most negative 32-bit value, low bits 0.
                                            ToShort{2147483648.0, 0}, ToShort{4294967303.0, 0},
-                                           ToShort{-3e9, 0}, ToShort{inf, 0}, ToShort{nan, 0}));
+                                           ToShort{-3e9, 0}, ToShort{inf, 0}, ToShort{nan, 0}),
+                         VexelTest::CaseName());
 
 using ToInt = FromDouble<int>;
 class NarrowDoubleToInt : public ::testing::TestWithParam<ToInt>
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NarrowDoubleToInt,
                                            ToInt{-2147483648.0, intMin}, ToInt{-2147483648.9, intMin},
                                            ToInt{2147483648.0, intMin}, ToInt{3000000000.0, intMin},
                                            ToInt{1e10, intMin}, ToInt{-1e10, intMin}, ToInt{inf, intMin},
-                                           ToInt{-inf, intMin}, ToInt{nan, intMin}));
+                                           ToInt{-inf, intMin}, ToInt{nan, intMin}),
+                         VexelTest::CaseName());
 
 TEST(NarrowFloat, UsesTheSameBoundsAsDouble)
 {

@@ -10,20 +10,24 @@
 #include <veriv/Vec3.h>
 #include <veriv/Vec4.h>
 
-#include <iomanip>
-#include <limits>
+#include <charconv>
 #include <ostream>
 #include <type_traits>
 
 namespace Veriv {
 
+// Floats in the shortest form that reads back as the same value.
 template <class T>
 void printComponent(std::ostream* os, T value)
 {
     if constexpr (std::is_integral_v<T>)
         *os << +value;
     else
-        *os << std::setprecision(std::numeric_limits<T>::max_digits10) << value;
+    {
+        char text[64];
+        const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+        os->write(text, end.ptr - text);
+    }
 }
 
 // Any vector class: its components in order.

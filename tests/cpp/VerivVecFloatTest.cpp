@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "VerivPrinters.h"
 
 #include <veriv/Vec2.h>
@@ -144,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase<float>{3e-30f, 0, 4e-30f, 5e-30f},
                       // Squares that are subnormal are below the threshold as well.
                       LengthCase<float>{1e-20f, 1e-20f, 0, 1e-20f * std::sqrt(2.0f)},
-                      LengthCase<float>{fInf, 0, 0, fInf}, LengthCase<float>{fNan, 0, 0, fNan}));
+                      LengthCase<float>{fInf, 0, 0, fInf}, LengthCase<float>{fNan, 0, 0, fNan}),
+    VexelTest::CaseName());
 
 class VerivDoubleLength : public ::testing::TestWithParam<LengthCase<double>>
 {
@@ -160,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VerivDoubleLength,
                                            LengthCase<double>{1e-30, 0, 0, 1e-30},
                                            LengthCase<double>{1e-160, 0, 0, 1e-160},
                                            LengthCase<double>{0, 0, -1e-200, 1e-200},
-                                           LengthCase<double>{1e-170, 1e-170, 0, 1e-170 * std::sqrt(2.0)}));
+                                           LengthCase<double>{1e-170, 1e-170, 0, 1e-170 * std::sqrt(2.0)}),
+                         VexelTest::CaseName());
 
 TEST(VerivFloatLength2, UnderflowsWhereLengthDoesNot)
 {
@@ -264,7 +267,8 @@ void PrintTo(const ToleranceCase& c, std::ostream* os)
     Veriv::PrintTo(c.self, os);
     *os << " vs ";
     Veriv::PrintTo(c.other, os);
-    *os << " e=" << c.e;
+    *os << " e=";
+    Veriv::printComponent(os, c.e);
 }
 
 class VerivFloatTolerance : public ::testing::TestWithParam<ToleranceCase>
@@ -294,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ToleranceCase{V3f(0, 0, 0), V3f(0, 0, 0), 0.0f, true, true},
                       ToleranceCase{V3f(-5, 0, 0), V3f(-5.2f, 0, 0), 0.05f, false, true},
                       ToleranceCase{V3f(fNan, 0, 0), V3f(fNan, 0, 0), 1e30f, false, false},
-                      ToleranceCase{V3f(1, 2, 3), V3f(1, fNan, 3), 1e30f, false, false}));
+                      ToleranceCase{V3f(1, 2, 3), V3f(1, fNan, 3), 1e30f, false, false}),
+    VexelTest::CaseName());
 
 TEST(VerivFloatTolerance, Vec2ComparesBothComponents)
 {
@@ -346,7 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Strictly nearer later vertices replace the choice.
         ClosestCase{V3f(9, 9, 9), V3f(5, 5, 5), V3f(1, 1, 1), V3f(0, 0, 0), V3f(1, 1, 1)},
         ClosestCase{V3f(9, 9, 9), V3f(1, 1, 1), V3f(5, 5, 5), V3f(0, 0, 0), V3f(1, 1, 1)},
-        ClosestCase{V3f(10, 0, 0), V3f(0, 10, 0), V3f(0, 0, 10), V3f(0, 9, 1), V3f(0, 10, 0)}));
+        ClosestCase{V3f(10, 0, 0), V3f(0, 10, 0), V3f(0, 0, 10), V3f(0, 9, 1), V3f(0, 10, 0)}),
+    VexelTest::CaseName());
 
 TEST(VerivClosestVertex, WorksOnVec2)
 {

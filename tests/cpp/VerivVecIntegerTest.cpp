@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "VerivPrinters.h"
 
 #include <veriv/Vec2.h>
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CharCase{"component product", [] { return V3c(16, 2, 3) * V3c(16, 2, 100); },
                                V3c(0, 4, 44)},
                       CharCase{"cross", [] { return V3c(0, 1, 0).cross(V3c(1, 0, 0)); }, V3c(0, 0, 255)},
-                      CharCase{"quotient", [] { return V3c(255, 7, 10) / V3c(2, 7, 3); }, V3c(127, 1, 3)}));
+                      CharCase{"quotient", [] { return V3c(255, 7, 10) / V3c(2, 7, 3); }, V3c(127, 1, 3)}),
+    VexelTest::CaseName());
 
 using ShortCase = ArithmeticCase<V3s>;
 class VerivV3sArithmetic : public ::testing::TestWithParam<ShortCase>
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortCase{"smallest over -1", [] { return V3s(-32768, 0, 0) / short(-1); },
                                 V3s(-32768, 0, 0)},
                       ShortCase{"dot of squares", [] { return V3s(V3s(200, 0, 0).length2(), 0, 0); },
-                                V3s(-25536, 0, 0)}));
+                                V3s(-25536, 0, 0)}),
+    VexelTest::CaseName());
 
 using IntCase = ArithmeticCase<V3i>;
 class VerivV3iArithmetic : public ::testing::TestWithParam<IntCase>
@@ -146,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"smallest over scalar -1", [] { return V3i(intMin, 5, 0) / -1; }, V3i(intMin, -5, 0)},
         IntCase{"in-place smallest over -1", [] { V3i v(intMin, 0, 1); return v /= -1; }, V3i(intMin, 0, -1)},
         IntCase{"cross", [] { return V3i(1, 0, 0).cross(V3i(0, 1, 0)); }, V3i(0, 0, 1)},
-        IntCase{"cross overflow", [] { return V3i(0, 65536, 0).cross(V3i(0, 0, 65536)); }, V3i(0, 0, 0)}));
+        IntCase{"cross overflow", [] { return V3i(0, 65536, 0).cross(V3i(0, 0, 65536)); }, V3i(0, 0, 0)}),
+    VexelTest::CaseName());
 
 TEST(VerivIntegerDot, SumsInTheElementType)
 {
@@ -192,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DivisionByZeroCase{"V3c by vector",
                                          [] { (void)(V3c(10, 10, 10) / V3c(V3i(256, 1, 1))); }},
                       DivisionByZeroCase{"V2s by vector", [] { (void)(V2s(7, 7) / V2s(1, 0)); }},
-                      DivisionByZeroCase{"V2i by scalar", [] { (void)(V2i(7, 7) / 0); }}));
+                      DivisionByZeroCase{"V2i by scalar", [] { (void)(V2i(7, 7) / 0); }}),
+    VexelTest::CaseName());
 
 TEST(VerivIntegerDivisionByZero, InPlaceFormsLeaveTheVectorUnchanged)
 {
@@ -247,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VerivV3cLength,
                                            CharLength{V3c(10, 10, 10), 6},
                                            // Square sums that wrap to 0 or 1 take the scaled form.
                                            CharLength{V3c(16, 0, 0), 16}, CharLength{V3c(16, 16, 0), 16},
-                                           CharLength{V3c(0, 0, 255), 255}, CharLength{V3c(16, 16, 16), 16}));
+                                           CharLength{V3c(0, 0, 255), 255}, CharLength{V3c(16, 16, 16), 16}),
+                         VexelTest::CaseName());
 
 using ShortLength = IntLengthCase<V3s>;
 class VerivV3sLength : public ::testing::TestWithParam<ShortLength>
@@ -265,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VerivV3sLength,
                                            ShortLength{V3s(100, 100, 100), 173},
                                            // A square sum that wraps negative has no root; the NaN
                                            // converts as any out-of-range value.
-                                           ShortLength{V3s(200, 0, 0), 0}));
+                                           ShortLength{V3s(200, 0, 0), 0}),
+                         VexelTest::CaseName());
 
 using IntLength = IntLengthCase<V3i>;
 class VerivV3iLength : public ::testing::TestWithParam<IntLength>
@@ -281,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VerivV3iLength,
                          ::testing::Values(IntLength{V3i(0, 0, 0), 0}, IntLength{V3i(3, 4, 0), 5},
                                            IntLength{V3i(1, 1, 1), 2}, IntLength{V3i(0, -7, 0), 7},
                                            IntLength{V3i(46340, 0, 0), 46340},
-                                           IntLength{V3i(46341, 0, 0), intMin}));
+                                           IntLength{V3i(46341, 0, 0), intMin}),
+                         VexelTest::CaseName());
 
 TEST(VerivVec2IntegerLength, FollowsTheSameRules)
 {
@@ -414,7 +422,8 @@ INSTANTIATE_TEST_SUITE_P(Table, VerivV3cNormalize,
                                            CharNormalizeCase{V3c(200, 0, 0), V3c(25, 0, 0)},
                                            // The zero vector stays zero in every non-throwing form,
                                            // the NonNull ones included.
-                                           CharNormalizeCase{V3c(0, 0, 0), V3c(0, 0, 0)}));
+                                           CharNormalizeCase{V3c(0, 0, 0), V3c(0, 0, 0)}),
+                         VexelTest::CaseName());
 
 TEST(VerivV3cNormalize, ExcFormsThrowNullVecExcForZeroOnly)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <zid/FloatControl.h>
 #include <zid/ZidExc.h>
 #include <zid/ZidThrow.h>
@@ -236,7 +238,7 @@ TEST_P(FloatTrapGuardTest, ReportPendingReportsNothing)
 }
 
 // 0: all off; 21: already the standard mask; others: some bits differ.
-INSTANTIATE_TEST_SUITE_P(OuterMasks, FloatTrapGuardTest, ::testing::Values(0, 21, 5, 31, 2));
+INSTANTIATE_TEST_SUITE_P(OuterMasks, FloatTrapGuardTest, ::testing::Values(0, 21, 5, 31, 2), VexelTest::CaseName());
 
 TEST(FloatTrapGuardThreads, TheMaskBelongsToTheThread)
 {
