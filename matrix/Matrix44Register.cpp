@@ -2,8 +2,8 @@
 // members (see MatrixBindings.h for the overload rules).
 
 // The constructor from sixteen elements needs more arguments than the
-// binding library's default limit of 15. Only this file binds such a call.
-#define BOOST_PYTHON_MAX_ARITY 17
+// binding library's default limit of 15: the build raises the limit to 17
+// for this file alone (CMakeLists.txt), the only one that binds such a call.
 
 #include <boost/python.hpp>
 
