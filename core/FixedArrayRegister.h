@@ -4,7 +4,11 @@
 // The Python class of an array type with the members every array class has.
 // Include this where an array class is registered.
 
-#include <boost/python.hpp>
+#include <boost/python/class.hpp>
+#include <boost/python/copy_const_reference.hpp>
+#include <boost/python/init.hpp>
+#include <boost/python/return_internal_reference.hpp>
+#include <boost/python/return_value_policy.hpp>
 
 #include <type_traits>
 

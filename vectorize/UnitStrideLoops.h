@@ -14,8 +14,9 @@
 
 namespace Vexel {
 
-// An operation of one operand whose evaluate takes a rare branch, which
-// keeps its loop scalar, may name its common case in a specialisation:
+// An operation whose evaluate takes a rare branch, which keeps its loop
+// scalar, may name its common case in a specialisation (shown for one
+// operand; an operation of several takes them all, in the same order):
 //
 //   static constexpr bool exists = true;
 //   static bool applies(const A& a);   // true when the common form gives
@@ -46,84 +47,60 @@ inline size_t commonCaseBlockEnd(size_t first, size_t end)
     return first + std::min(end - first, commonCaseBlockLength);
 }
 
-// A result is always a new array that no operand shares. The failure flags
+// A result is always a new array that no operand shares. The block flags
 // are ints, as a bool flag keeps the loop scalar.
-template <class Op, class R, class C1>
-VEXEL_VECTORIZED_LOOP void unitStrideLoop(R* __restrict result, C1 a1, size_t start, size_t end)
+template <class Op, class R, class... Cs>
+VEXEL_VECTORIZED_LOOP void unitStrideLoop(R* __restrict result, size_t start, size_t end, Cs... a)
 {
     if constexpr (CommonCase<Op>::exists)
     {
-        for (size_t first = start; first < end;)
+        for (size_t first = start, last; first < end; first = last)
         {
-            const size_t last = commonCaseBlockEnd(first, end);
+            last = commonCaseBlockEnd(first, end);
             unsigned failed = 0;
             for (size_t i = first; i < last; ++i)
             {
-                failed |= CommonCase<Op>::applies(a1[i]) ? 0u : 1u;
-                result[i] = CommonCase<Op>::evaluate(a1[i]);
+                failed |= CommonCase<Op>::applies(a[i]...) ? 0u : 1u;
+                result[i] = CommonCase<Op>::evaluate(a[i]...);
             }
             if (failed != 0)
                 for (size_t i = first; i < last; ++i)
-                    result[i] = Op::evaluate(a1[i]);
-            first = last;
+                    result[i] = Op::evaluate(a[i]...);
         }
     }
     else
     {
         for (size_t i = start; i < end; ++i)
-            result[i] = Op::evaluate(a1[i]);
+            result[i] = Op::evaluate(a[i]...);
     }
 }
 
-template <class Op, class R, class C1, class C2>
-VEXEL_VECTORIZED_LOOP void unitStrideLoop(R* __restrict result, C1 a1, C2 a2, size_t start, size_t end)
-{
-    for (size_t i = start; i < end; ++i)
-        result[i] = Op::evaluate(a1[i], a2[i]);
-}
-
-template <class Op, class R, class C1, class C2, class C3>
-VEXEL_VECTORIZED_LOOP void unitStrideLoop(R* __restrict result, C1 a1, C2 a2, C3 a3, size_t start,
-                                          size_t end)
-{
-    for (size_t i = start; i < end; ++i)
-        result[i] = Op::evaluate(a1[i], a2[i], a3[i]);
-}
-
-// In place: self may be its own argument, so nothing is assumed about
-// overlap.
-template <class Op, class C1>
-VEXEL_VECTORIZED_LOOP void unitStrideVoidLoop(C1 self, size_t start, size_t end)
+// In place: self, the first cursor, may be its own argument, so nothing is
+// assumed about overlap.
+template <class Op, class... Cs>
+VEXEL_VECTORIZED_LOOP void unitStrideVoidLoop(size_t start, size_t end, Cs... a)
 {
     if constexpr (CommonCase<Op>::exists)
     {
-        for (size_t first = start; first < end;)
+        for (size_t first = start, last; first < end; first = last)
         {
-            const size_t last = commonCaseBlockEnd(first, end);
-            unsigned failed = 0;
+            last = commonCaseBlockEnd(first, end);
+            unsigned passed = 1;
             for (size_t i = first; i < last; ++i)
-                failed |= CommonCase<Op>::applies(self[i]) ? 0u : 1u;
-            if (failed == 0)
+                passed &= CommonCase<Op>::applies(a[i]...) ? 1u : 0u;
+            if (passed != 0)
                 for (size_t i = first; i < last; ++i)
-                    CommonCase<Op>::evaluate(self[i]);
+                    CommonCase<Op>::evaluate(a[i]...);
             else
                 for (size_t i = first; i < last; ++i)
-                    Op::evaluate(self[i]);
-            first = last;
+                    Op::evaluate(a[i]...);
         }
     }
     else
     {
         for (size_t i = start; i < end; ++i)
-            Op::evaluate(self[i]);
+            Op::evaluate(a[i]...);
     }
-}
-
-template <class Op, class C1, class C2>
-VEXEL_VECTORIZED_LOOP void unitStrideVoidLoop(C1 self, C2 a2, size_t start, size_t end)
-{
-    for (size_t i = start; i < end; ++i)
-        Op::evaluate(self[i], a2[i]);
 }
 
 // Whether any element satisfies the test; reads them all, with no early

@@ -10,6 +10,9 @@
 //  - DirectAccess addresses by index times stride and ignores masks;
 //  - UnitStrideAccess is DirectAccess for stride 1, through a plain pointer,
 //    so that the loop over it can be vectorized.
+//
+// An array operand yields a modifiable element when it is declared
+// modifiable and a read-only one when it is declared const.
 
 #include <core/FixedArray.h>
 
@@ -19,43 +22,58 @@
 namespace Vexel {
 namespace detail {
 
+template <class A>
+struct IsFixedArray : std::false_type
+{
+};
+
+template <class T>
+struct IsFixedArray<FixedArray<T>> : std::true_type
+{
+};
+
+// Whether the declared operand type Arg names an array.
 template <class Arg>
-struct MaskedAccess
+inline constexpr bool isArrayOperand = IsFixedArray<std::remove_cv_t<std::remove_reference_t<Arg>>>::value;
+
+// Where element i of an array lies: through its mask, or at i times stride.
+struct ThroughMask
+{
+    template <class A>
+    static decltype(auto) element(A& a, size_t i)
+    {
+        return a[i];
+    }
+};
+
+struct AtPosition
+{
+    template <class A>
+    static decltype(auto) element(A& a, size_t i)
+    {
+        return a.direct_index(i);
+    }
+};
+
+template <class Addressing, class Arg, bool IsArray = isArrayOperand<Arg>>
+struct ElementAccess
 {
     using Value = std::remove_reference_t<Arg>;
     static Value& elementAt(Value& scalar, size_t) { return scalar; }
 };
 
-template <class T>
-struct MaskedAccess<FixedArray<T>&>
+template <class Addressing, class Arg>
+struct ElementAccess<Addressing, Arg, true>
 {
-    static T& elementAt(FixedArray<T>& a, size_t i) { return a[i]; }
-};
-
-template <class T>
-struct MaskedAccess<const FixedArray<T>&>
-{
-    static const T& elementAt(const FixedArray<T>& a, size_t i) { return a[i]; }
+    using Array = std::remove_reference_t<Arg>;
+    static decltype(auto) elementAt(Array& a, size_t i) { return Addressing::element(a, i); }
 };
 
 template <class Arg>
-struct DirectAccess
-{
-    using Value = std::remove_reference_t<Arg>;
-    static Value& elementAt(Value& scalar, size_t) { return scalar; }
-};
+using MaskedAccess = ElementAccess<ThroughMask, Arg>;
 
-template <class T>
-struct DirectAccess<FixedArray<T>&>
-{
-    static T& elementAt(FixedArray<T>& a, size_t i) { return a.direct_index(i); }
-};
-
-template <class T>
-struct DirectAccess<const FixedArray<T>&>
-{
-    static const T& elementAt(const FixedArray<T>& a, size_t i) { return a.direct_index(i); }
-};
+template <class Arg>
+using DirectAccess = ElementAccess<AtPosition, Arg>;
 
 // A cursor is what a unit-stride loop indexes: the first element of an
 // array, or the scalar, which every index reaches.
@@ -73,7 +91,7 @@ struct ScalarCursor
     U& operator[](size_t) const { return *value; }
 };
 
-template <class Arg>
+template <class Arg, bool IsArray = isArrayOperand<Arg>>
 struct UnitStrideAccess
 {
     using Value = std::remove_reference_t<Arg>;
@@ -81,18 +99,13 @@ struct UnitStrideAccess
     static ScalarCursor<Value> cursor(Value& scalar) { return {&scalar}; }
 };
 
-template <class T>
-struct UnitStrideAccess<FixedArray<T>&>
+template <class Arg>
+struct UnitStrideAccess<Arg, true>
 {
-    static bool applies(const FixedArray<T>& a) { return a.stride() == 1; }
-    static ArrayCursor<T> cursor(FixedArray<T>& a) { return {a.data()}; }
-};
-
-template <class T>
-struct UnitStrideAccess<const FixedArray<T>&>
-{
-    static bool applies(const FixedArray<T>& a) { return a.stride() == 1; }
-    static ArrayCursor<const T> cursor(const FixedArray<T>& a) { return {a.data()}; }
+    using Array = std::remove_reference_t<Arg>;
+    using Element = std::remove_reference_t<decltype(std::declval<Array&>()[0])>;
+    static bool applies(const Array& a) { return a.stride() == 1; }
+    static ArrayCursor<Element> cursor(Array& a) { return {a.data()}; }
 };
 
 // True when any operand is a masked reference; scalars never are. Tested
@@ -109,22 +122,10 @@ bool hasMaskedArgument(const FixedArray<T>& a)
     return a.isMaskedReference();
 }
 
-template <class A, class B>
-bool hasMaskedArgument(const A& a, const B& b)
+template <class A, class B, class... Rest>
+bool hasMaskedArgument(const A& a, const B& b, const Rest&... rest)
 {
-    return hasMaskedArgument(a) || hasMaskedArgument(b);
-}
-
-template <class A, class B, class C>
-bool hasMaskedArgument(const A& a, const B& b, const C& c)
-{
-    return hasMaskedArgument(a, b) || hasMaskedArgument(c);
-}
-
-template <class A, class B, class C, class D>
-bool hasMaskedArgument(const A& a, const B& b, const C& c, const D& d)
-{
-    return hasMaskedArgument(a, b) || hasMaskedArgument(c, d);
+    return hasMaskedArgument(a) || hasMaskedArgument(b) || (hasMaskedArgument(rest) || ...);
 }
 
 template <class... Args>

@@ -2,7 +2,7 @@
 #define VEXEL_VECTORIZEDVOIDMETHODENTRY_H
 
 // The functions bound as the in-place overloads: they run the frame of the
-// value entries without a result and return self.
+// value entries without a result (VectorizedCall.h) and return self.
 //
 //   VectorizedVoidMethodEntry0<Op, T>:           invoke(self)
 //   VectorizedVoidMethodEntry1<Op, T, U>:        invoke(self, scalar x)
@@ -18,9 +18,8 @@
 #include <zid/ZidExc.h>
 #include <zid/ZidThrow.h>
 
-#include "DivisorCheck.h"
+#include "VectorizedCall.h"
 #include "VectorizedFrame.h"
-#include "VectorizedLength.h"
 #include "VectorizedVoidOperation.h"
 
 namespace Vexel {
@@ -28,15 +27,9 @@ namespace Vexel {
 template <class Op, class T>
 struct VectorizedVoidMethodEntry0
 {
-    using Operation = detail::VectorizedVoidOperation0<Op, FixedArray<T>&>;
-
     static FixedArray<T>& invoke(FixedArray<T>& self)
     {
-        detail::VectorizedFrame frame;
-        const size_t length = vectorizedLength(self);
-        Operation task(self);
-        dispatchTask(task, length);
-        frame.trap.reportPending();
+        detail::runVectorizedInPlace<Op, FixedArray<T>&>(self);
         return self;
     }
 };
@@ -44,16 +37,9 @@ struct VectorizedVoidMethodEntry0
 template <class Op, class T, class U>
 struct VectorizedVoidMethodEntry1
 {
-    using Operation = detail::VectorizedVoidOperation1<Op, FixedArray<T>&, const U&>;
-
     static FixedArray<T>& invoke(FixedArray<T>& self, const U& x)
     {
-        detail::VectorizedFrame frame;
-        const size_t length = vectorizedLength(self, x);
-        checkDivisor<Op>(self, x);
-        Operation task(self, x);
-        dispatchTask(task, length);
-        frame.trap.reportPending();
+        detail::runVectorizedInPlace<Op, FixedArray<T>&, const U&>(self, x);
         return self;
     }
 };
@@ -73,17 +59,10 @@ struct VectorizedMaskedVoidMethodEntry1
         const bool wholeArray = self.isMaskedReference() && argLength == self.unmaskedLength();
         if (!wholeArray && argLength != length)
             Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
-        checkDivisor<Op>(self, x);
         if (wholeArray)
-        {
-            MaskedOperation task(self, x);
-            dispatchTask(task, length);
-        }
+            detail::dispatchChecked<MaskedOperation, Op, FixedArray<T>&, const FixedArray<U>&>(length, self, x);
         else
-        {
-            Operation task(self, x);
-            dispatchTask(task, length);
-        }
+            detail::dispatchChecked<Operation, Op, FixedArray<T>&, const FixedArray<U>&>(length, self, x);
         frame.trap.reportPending();
         return self;
     }

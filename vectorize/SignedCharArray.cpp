@@ -1,0 +1,3 @@
+#include "PrimitiveArrayClass.h"
+
+template void Vexel::registerPrimitiveArray<signed char>(const char*);

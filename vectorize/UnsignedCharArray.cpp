@@ -1,0 +1,3 @@
+#include "PrimitiveArrayClass.h"
+
+template void Vexel::registerPrimitiveArray<unsigned char>(const char*);

@@ -1,0 +1,92 @@
+#ifndef VEXEL_VECTORIZEDELEMENTLOOPS_H
+#define VEXEL_VECTORIZEDELEMENTLOOPS_H
+
+// The element loops every vectorized task runs, written once for any number
+// of operands. Which loop runs is decided once per range, never per element:
+// the masked loop when any operand is a masked reference, else the direct
+// strided loop, taken through unit-stride cursors when the first operand
+// (the one written) is an array and every array has stride 1. Each index of
+// the range is visited once, in increasing order.
+//
+// A kernel says what one index does with the operands' elements:
+// StoreResult<Op> stores Op::evaluate of the other operands' elements into
+// the first operand's (a result), ChangeInPlace<Op> calls Op::evaluate on
+// all of them (the first being self, changed in place).
+
+#include <cstddef>
+#include <type_traits>
+
+#include "UnitStrideLoops.h"
+#include "VectorizedAccess.h"
+#include "VectorizedOperands.h"
+
+namespace Vexel {
+namespace detail {
+
+template <class Op>
+struct StoreResult
+{
+    template <class R, class... Elements>
+    static void element(R& result, Elements&... elements)
+    {
+        result = Op::evaluate(elements...);
+    }
+
+    template <class R, class... Cursors>
+    static void unitStride(size_t start, size_t end, ArrayCursor<R> result, Cursors... cursors)
+    {
+        unitStrideLoop<Op>(result.first, start, end, cursors...);
+    }
+};
+
+template <class Op>
+struct ChangeInPlace
+{
+    template <class... Elements>
+    static void element(Elements&... elements)
+    {
+        Op::evaluate(elements...);
+    }
+
+    template <class... Cursors>
+    static void unitStride(size_t start, size_t end, Cursors... cursors)
+    {
+        unitStrideVoidLoop<Op>(start, end, cursors...);
+    }
+};
+
+template <class Addressing, class Kernel, class... Operands>
+void elementLoop(OperandTypes<Operands...>, size_t start, size_t end,
+                 std::remove_reference_t<Operands>&... operands)
+{
+    for (size_t i = start; i < end; ++i)
+        Kernel::element(ElementAccess<Addressing, Operands>::elementAt(operands, i)...);
+}
+
+template <class Operand, class... Rest>
+inline constexpr bool firstIsArray = isArrayOperand<Operand>;
+
+template <class Kernel, class... Operands>
+void runElementLoops(OperandTypes<Operands...> types, size_t start, size_t end,
+                     std::remove_reference_t<Operands>&... operands)
+{
+    if (hasMaskedArgument(operands...))
+    {
+        elementLoop<ThroughMask, Kernel>(types, start, end, operands...);
+        return;
+    }
+    if constexpr (firstIsArray<Operands...>)
+    {
+        if (allUnitStride(operands...))
+        {
+            Kernel::unitStride(start, end, UnitStrideAccess<Operands>::cursor(operands)...);
+            return;
+        }
+    }
+    elementLoop<AtPosition, Kernel>(types, start, end, operands...);
+}
+
+} // namespace detail
+} // namespace Vexel
+
+#endif
