@@ -15,6 +15,7 @@
 #include <veriv/Matrix44.h>
 
 #include "CopyMethods.h"
+#include "Vec3Cross.h"
 #include "Vec3ArrayRegister.h"
 #include "Vec3Traits.h"
 #include "VecArrayBaseTypeOperators.h"
