@@ -2,28 +2,31 @@
 #define VEXEL_VEC3ARRAYREGISTERROWS_H
 
 // The Python classes of the Vec3 arrays: register_Vec3Array<T>,
-// instantiated once per array row of the vector class table.
+// instantiated once per array row of the vector class table. The operator
+// rows and the product rows are parts of their own
+// (Vec3ArrayRegisterPart*.h), each compiled in a translation unit of its
+// own, called at their place.
 
-#include <boost/python/args.hpp>
 #include <boost/python/class.hpp>
 
 #include <core/FixedArrayRegister.h>
-#include <vectorize/ArithmeticOperators.h>
 #include <vectorize/BindVectorizedMethod.h>
-#include <vectorize/EqualityOperators.h>
-#include <vectorize/OperationFunctors.h>
-#include <veriv/Matrix44.h>
 
 #include "CopyMethods.h"
 #include "Vec3ArrayRegister.h"
 #include "Vec3Traits.h"
-#include "VecArrayBaseTypeOperators.h"
 #include "VecArrayComponent.h"
 #include "VecArrayReductions.h"
 #include "VecArraySetItem.h"
 #include "VecOperationFunctors.h"
 
 namespace Vexel {
+
+// The parts, in this order among the rows.
+template <class T>
+void register_Vec3ArrayPartOperators(boost::python::class_<FixedArray<Veriv::Vec3<T>>>& cls);
+template <class T>
+void register_Vec3ArrayPartProducts(boost::python::class_<FixedArray<Veriv::Vec3<T>>>& cls);
 
 template <class T>
 boost::python::class_<FixedArray<Veriv::Vec3<T>>> register_Vec3Array()
@@ -38,21 +41,14 @@ boost::python::class_<FixedArray<Veriv::Vec3<T>>> register_Vec3Array()
     cls.def("max", &vecArrayMax<V>);
     cls.def("bounds", &vecArrayBounds<V>);
 
-    bindArithmeticOperators<V>(cls);
-    bindEqualityOperators<V>(cls);
+    register_Vec3ArrayPartOperators<T>(cls);
 
     bindVectorizedMethod<op_vecLength<V>>(cls, "length", "");
     bindVectorizedMethod<op_vecLength2<V>>(cls, "length2", "");
     bindVectorizedMethod<op_vecNormalize<V>>(cls, "normalize", "");
     bindVectorizedMethod<op_vecNormalized<V>>(cls, "normalized", "");
 
-    const auto x = boost::python::args("x");
-    bindVectorizedMethod<op_vec3Cross<T>, ScalarOrArrayVariants>(cls, "cross", "return the cross product of (self,x)", x);
-    bindVectorizedMethod<op_vecDot<V>, ScalarOrArrayVariants>(cls, "dot", "return the inner product of (self,x)", x);
-    bindBaseTypeProduct<V>(cls);
-    bindVectorizedMethod<op_mul<V, Veriv::Matrix44<float>, V>, ScalarOnlyVariants>(cls, "__mul__", "self*x", x);
-    bindVectorizedMethod<op_mul<V, Veriv::Matrix44<double>, V>, ScalarOnlyVariants>(cls, "__mul__", "self*x", x);
-    bindBaseTypeScaling<V>(cls);
+    register_Vec3ArrayPartProducts<T>(cls);
 
     bindCopyMethods<FixedArray<V>>(cls);
     return cls;

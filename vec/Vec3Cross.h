@@ -3,7 +3,7 @@
 
 // The right-handed cross product of the Vec3 classes, with a vector and
 // with every element of a vector array, in T inside a floating-point trap
-// scope.
+// scope, and its element kernel for the Vec3 arrays.
 
 #include <veriv/Vec3.h>
 #include <zid/FloatControl.h>
@@ -25,6 +25,13 @@ FixedArray<Veriv::Vec3<T>> vec3CrossArray(const Veriv::Vec3<T>& v, const FixedAr
     return vecArrayProduct<Veriv::Vec3<T>>(v, a,
                                            [](const Veriv::Vec3<T>& s, const Veriv::Vec3<T>& e) { return s.cross(e); });
 }
+
+// Right-handed, self's element on the left.
+template <class T>
+struct op_vec3Cross
+{
+    static Veriv::Vec3<T> evaluate(const Veriv::Vec3<T>& a, const Veriv::Vec3<T>& b) { return a.cross(b); }
+};
 
 } // namespace Vexel
 

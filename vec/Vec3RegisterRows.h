@@ -4,39 +4,36 @@
 // The Python classes of the Vec3 types: register_Vec3<T>, instantiated once
 // per row of the vector class table. Boost.Python tries the overloads of
 // one name from the last defined to the first and calls the first whose
-// arguments convert, so the order of the definitions below decides which
-// form handles a call: an overload taking any object must come before the
-// narrower ones it would otherwise hide. No operator has a docstring or
-// keyword names. Division answers to the classic and the true-division
-// names with the same overloads in the same order.
+// arguments convert, so the order of the definitions decides which form
+// handles a call: an overload taking any object must come before the
+// narrower ones it would otherwise hide. The operator rows follow the
+// methods in two parts of their own (Vec3RegisterPart*.h), each compiled in
+// a translation unit of its own; no operator has a docstring or keyword
+// names.
 
 #include <boost/python/class.hpp>
 #include <boost/python/init.hpp>
-#include <boost/python/list.hpp>
 #include <boost/python/make_constructor.hpp>
-#include <boost/python/operators.hpp>
-#include <boost/python/tuple.hpp>
 
-#include <core/FixedArray.h>
 #include <core/PythonIndex.h>
 
 #include "CopyMethods.h"
-#include "DivisionNames.h"
 #include "Vec3Cross.h"
-#include "Vec3MatrixProducts.h"
 #include "Vec3Register.h"
 #include "Vec3Traits.h"
-#include "VecArithmetic.h"
 #include "VecClassName.h"
 #include "VecComparison.h"
 #include "VecConstruction.h"
-#include "VecDivision.h"
 #include "VecGeometry.h"
 #include "VecIndexing.h"
-#include "VecText.h"
-#include "VecTupleArithmetic.h"
 
 namespace Vexel {
+
+// The operator rows, in this order after the methods.
+template <class T>
+void register_Vec3PartProductsAndQuotients(boost::python::class_<Veriv::Vec3<T>>& cls);
+template <class T>
+void register_Vec3PartSumsAndComparisons(boost::python::class_<Veriv::Vec3<T>>& cls);
 
 template <class T>
 boost::python::class_<Veriv::Vec3<T>> register_Vec3()
@@ -108,77 +105,8 @@ boost::python::class_<Veriv::Vec3<T>> register_Vec3()
     cls.def("reflect", &vecReflect<V>);
     cls.def("setValue", vecSetValue<V>);
 
-    cls.def("__neg__", &vecNeg<V>);
-    cls.def("__mul__", &vecMul<V, int>);
-    cls.def("__mul__", &vecMul<V, float>);
-    cls.def("__mul__", &vecMul<V, double>);
-    cls.def("__mul__", &vecMulScalar<V>);
-    cls.def("__mul__", &vecMulArray<V>);
-    cls.def("__rmul__", &vecMulScalar<V>);
-    cls.def("__rmul__", &vecMulArray<V>);
-    cls.def("__imul__", &vecIMul<V, int>);
-    cls.def("__imul__", &vecIMul<V, float>);
-    cls.def("__imul__", &vecIMul<V, double>);
-    cls.def("__imul__", &vecIMulScalar<V>);
-    defDiv(cls, &vecDiv<V, T>);
-    cls.def("__mul__", &vec3MulMatrix33<T, float>);
-    cls.def("__mul__", &vec3MulMatrix33<T, double>);
-    cls.def("__mul__", &vec3MulMatrix44<T, float>);
-    cls.def("__mul__", &vec3MulMatrix44<T, double>);
-    cls.def("__mul__", &vecMul<V, T>);
-    defDiv(cls, &vecDiv<V, int>);
-    defDiv(cls, &vecDiv<V, float>);
-    defDiv(cls, &vecDiv<V, double>);
-    defDiv(cls, &vecDivSequence<V, bp::tuple>);
-    defDiv(cls, &vecDivSequence<V, bp::list>);
-    defDiv(cls, &vecDivScalar<V>);
-    defRdiv(cls, &vecRdivSequence<V, bp::tuple>);
-    defRdiv(cls, &vecRdivSequence<V, bp::list>);
-    defRdiv(cls, &vecRdivScalar<V>);
-    defIdiv(cls, &vecIDiv<V>);
-    cls.def("__xor__", &vecDot<V>);
-    cls.def("__mod__", &vec3Cross<T>);
-    cls.def(bp::self == bp::self);
-    cls.def(bp::self != bp::self);
-    cls.def("__add__", &vecAdd<V, T>);
-    cls.def("__add__", &vecAdd<V, int>);
-    cls.def("__add__", &vecAdd<V, float>);
-    cls.def("__add__", &vecAdd<V, double>);
-    cls.def("__add__", &vecAddScalar<V>);
-    cls.def("__add__", &vecAddSequence<V, bp::tuple>);
-    cls.def("__add__", &vecAddSequence<V, bp::list>);
-    cls.def("__radd__", &vecAddScalar<V>);
-    cls.def("__radd__", &vecAddSequence<V, bp::tuple>);
-    cls.def("__radd__", &vecAddSequence<V, bp::list>);
-    cls.def("__radd__", &vecAdd<V, T>);
-    cls.def("__iadd__", &vecIAdd<V, int>);
-    cls.def("__iadd__", &vecIAdd<V, float>);
-    cls.def("__iadd__", &vecIAdd<V, double>);
-    cls.def("__sub__", &vecSub<V, T>);
-    cls.def("__sub__", &vecSub<V, int>);
-    cls.def("__sub__", &vecSub<V, float>);
-    cls.def("__sub__", &vecSub<V, double>);
-    cls.def("__sub__", &vecSubScalar<V>);
-    cls.def("__sub__", &vecSubSequence<V, bp::tuple>);
-    cls.def("__sub__", &vecSubSequence<V, bp::list>);
-    cls.def("__rsub__", &vecRsubScalar<V>);
-    cls.def("__rsub__", &vecRsubSequence<V, bp::tuple>);
-    cls.def("__rsub__", &vecRsubSequence<V, bp::list>);
-    cls.def("__isub__", &vecISub<V, int>);
-    cls.def("__isub__", &vecISub<V, float>);
-    cls.def("__isub__", &vecISub<V, double>);
-    cls.def("__mul__", &vecMulTuple<V>);
-    cls.def("__rmul__", &vecMulTuple<V>);
-    cls.def("__imul__", &vec3IMulMatrix44<T, float>);
-    cls.def("__imul__", &vec3IMulMatrix44<T, double>);
-    cls.def("__lt__", &vecLt<V>);
-    cls.def("__gt__", &vecGt<V>);
-    cls.def("__le__", &vecLe<V>);
-    cls.def("__ge__", &vecGe<V>);
-    cls.def("__eq__", &vecEqTuple<V>);
-    cls.def("__ne__", &vecNeTuple<V>);
-    cls.def("__str__", &vecStr<V>);
-    cls.def("__repr__", &vecRepr<V>);
+    register_Vec3PartProductsAndQuotients<T>(cls);
+    register_Vec3PartSumsAndComparisons<T>(cls);
 
     bindCopyMethods<V>(cls);
     return cls;

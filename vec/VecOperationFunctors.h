@@ -3,8 +3,8 @@
 
 // Element kernels of the vector methods of the vector arrays. Each calls the
 // vector class's own member, so an array element gets exactly the value the
-// method of one vector gives. V is the vector type; the Vec3 cross product
-// is named by its base type.
+// method of one vector gives. V is the vector type. (The Vec3 cross
+// product: Vec3Cross.h.)
 //
 // The length and the normalizations of floating vectors take a branch for
 // vectors whose squared length is tiny. Their common case, every other
@@ -13,7 +13,6 @@
 // vector instructions (UnitStrideLoops.h).
 
 #include <vectorize/UnitStrideLoops.h>
-#include <veriv/Vec3.h>
 #include <veriv/VecLength.h>
 #include <veriv/VecNormalize.h>
 #include <veriv/VerivScalarMath.h>
@@ -52,13 +51,6 @@ template <class V>
 struct op_vecDot
 {
     static typename V::BaseType evaluate(const V& a, const V& b) { return a.dot(b); }
-};
-
-// Right-handed, self's element on the left.
-template <class T>
-struct op_vec3Cross
-{
-    static Veriv::Vec3<T> evaluate(const Veriv::Vec3<T>& a, const Veriv::Vec3<T>& b) { return a.cross(b); }
 };
 
 namespace detail {

@@ -2,18 +2,12 @@
 array. (The inner product and the product with a base-type array, shared by
 every family: test_vec_array_operands.py.)"""
 
-import random
-
 import pytest
 
-from vec3_array_cases import KINDS, bits, kind_id, make, make_base, masked, tuples, values
+from vector_array_cases import (KINDS, check_empty_operand_form, check_operand_form, kind_id, make, masked,
+                                tuples, values)
 
 pytestmark = pytest.mark.parametrize("kind", KINDS, ids=kind_id)
-
-
-def random_items(seed, length=50):
-    rng = random.Random(seed)
-    return [tuple(rng.uniform(-10, 10) for _ in range(3)) for _ in range(length)]
 
 
 FORMS = [
@@ -25,22 +19,13 @@ FORMS = [
                          ids=[f[0] for f in FORMS])
 def test_array_forms_equal_the_vector_forms_element_by_element(kind, name, array_form,
                                                                vector_form, result_class):
-    v = kind.vector(1.25, -3.5, 7.0)
-    a = make(kind, random_items(1))
-    f = make_base(kind, [e[0] for e in random_items(2)])
-    result = array_form(v, a, f)
-    assert type(result) is (kind.array if result_class == "array" else kind.base)
-    assert len(result) == 50
-    for i in range(50):
-        assert bits(kind, result[i]) == bits(kind, vector_form(v, a[i], f[i])), i
+    check_operand_form(kind, array_form, vector_form, result_class)
 
 
 @pytest.mark.parametrize("name, array_form, vector_form, result_class", FORMS,
                          ids=[f[0] for f in FORMS])
 def test_empty_operands_give_empty_results(kind, name, array_form, vector_form, result_class):
-    result = array_form(kind.vector(1, 2, 3), kind.array(0), kind.base(0))
-    assert len(result) == 0
-    assert type(result) is (kind.array if result_class == "array" else kind.base)
+    check_empty_operand_form(kind, array_form, result_class)
 
 
 def test_masked_operands_give_compact_results(kind):

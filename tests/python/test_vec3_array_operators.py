@@ -7,7 +7,7 @@ test_vec_array_operators.py.)"""
 import pytest
 
 from conftest import raises_exactly
-from vec3_array_cases import DIMENSIONS, KINDS, OPERANDS, bits, element, kind_id, make, random_vectors, tuples
+from vector_array_cases import DIMENSIONS, KINDS, OPERANDS, bits, element, kind_id, make, random_vectors, tuples
 
 import vexel
 

@@ -9,7 +9,7 @@ import copy
 import pytest
 
 from conftest import raises_exactly
-from vec3_array_cases import (INF, NAN, VECTOR_ARRAY_KINDS, cut, int_array, kind_id, make, masked,
+from vector_array_cases import (INF, NAN, VECTOR_ARRAY_KINDS, cut, int_array, kind_id, make, masked,
                               same, tuples, values, vector)
 import vexel
 

@@ -3,19 +3,12 @@ product with a vector array and the product with a base-type array, from
 either side. Vectors are written with four components and cut to each
 family's dimension."""
 
-import random
-
 import pytest
 
-from vec3_array_cases import (VECTOR_ARRAY_KINDS, bits, cut, first_view, int_array, kind_id, make, make_base,
-                              masked, other_kind, tuples, values, vector)
+from vector_array_cases import (VECTOR_ARRAY_KINDS, check_empty_operand_form, check_operand_form, cut, first_view,
+                                int_array, kind_id, make, make_base, masked, other_kind, tuples, values, vector)
 
 pytestmark = pytest.mark.parametrize("kind", VECTOR_ARRAY_KINDS, ids=kind_id)
-
-
-def random_items(kind, seed, length=50):
-    rng = random.Random(seed)
-    return [tuple(rng.uniform(-10, 10) for _ in range(kind.family.dimension)) for _ in range(length)]
 
 
 FORMS = [
@@ -29,22 +22,13 @@ FORMS = [
                          ids=[f[0] for f in FORMS])
 def test_array_forms_equal_the_vector_forms_element_by_element(kind, name, array_form,
                                                                vector_form, result_class):
-    v = vector(kind, 1.25, -3.5, 7.0, 0.5)
-    a = make(kind, random_items(kind, 1))
-    f = make_base(kind, [e[0] for e in random_items(kind, 2)])
-    result = array_form(v, a, f)
-    assert type(result) is (kind.array if result_class == "array" else kind.base)
-    assert len(result) == 50
-    for i in range(50):
-        assert bits(kind, result[i]) == bits(kind, vector_form(v, a[i], f[i])), i
+    check_operand_form(kind, array_form, vector_form, result_class)
 
 
 @pytest.mark.parametrize("name, array_form, vector_form, result_class", FORMS,
                          ids=[f[0] for f in FORMS])
 def test_empty_operands_give_empty_results(kind, name, array_form, vector_form, result_class):
-    result = array_form(vector(kind, 1, 2, 3, 4), kind.array(0), kind.base(0))
-    assert len(result) == 0
-    assert type(result) is (kind.array if result_class == "array" else kind.base)
+    check_empty_operand_form(kind, array_form, result_class)
 
 
 def test_masked_operands_give_compact_results(kind):

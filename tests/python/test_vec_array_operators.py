@@ -12,7 +12,7 @@ import operator
 import pytest
 
 from conftest import raises_exactly
-from vec3_array_cases import (DIMENSIONS, IN_PLACE_DIMENSIONS, INF, LENGTH, NAN, OPERANDS, VECTOR_ARRAY_KINDS,
+from vector_array_cases import (DIMENSIONS, IN_PLACE_DIMENSIONS, INF, LENGTH, NAN, OPERANDS, VECTOR_ARRAY_KINDS,
                               bits, cut, element, first_view, kind_id, make, make_base, masked, other_kind,
                               random_vectors, tuples, values, vector)
 import vexel

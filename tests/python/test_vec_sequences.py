@@ -298,29 +298,21 @@ SEQUENCE_FORMS = {
 LIST_FORMS = ["construct", "+", "radd", "-", "rsub", "/", "rdiv", "/="]
 
 
+SHORT_SEQUENCE_CASES = ([(name, LyingTuple) for name in SEQUENCE_FORMS]
+                        + [(name, LyingList) for name in LIST_FORMS])
+
+
 @pytest.mark.parametrize("family, cls", value_classes())
-@pytest.mark.parametrize("form", list(SEQUENCE_FORMS.values()), ids=list(SEQUENCE_FORMS))
+@pytest.mark.parametrize("form, sequence", SHORT_SEQUENCE_CASES,
+                         ids=[f"{'tuple' if s is LyingTuple else 'list'} {n}" for n, s in SHORT_SEQUENCE_CASES])
 @pytest.mark.parametrize("count", [0, 1, "n-1"], ids=["0 items", "1 item", "n-1 items"])
-def test_tuple_shorter_than_its_len_raises_index_error(family, cls, form, count):
+def test_sequence_shorter_than_its_len_raises_index_error(family, cls, form, sequence, count):
     n = family.dimension
     count = n - 1 if count == "n-1" else count
     items = family.items(1, 2, 3, 4)
     v = cls(*items)
     with pytest.raises(IndexError):
-        form(v, LyingTuple(tuple(range(1, count + 1)), n))
-    assert comps(family, v) == items
-
-
-@pytest.mark.parametrize("family, cls", value_classes())
-@pytest.mark.parametrize("form", [SEQUENCE_FORMS[name] for name in LIST_FORMS], ids=LIST_FORMS)
-@pytest.mark.parametrize("count", [0, 1, "n-1"], ids=["0 items", "1 item", "n-1 items"])
-def test_list_shorter_than_its_len_raises_index_error(family, cls, form, count):
-    n = family.dimension
-    count = n - 1 if count == "n-1" else count
-    items = family.items(1, 2, 3, 4)
-    v = cls(*items)
-    with pytest.raises(IndexError):
-        form(v, LyingList(list(range(1, count + 1)), n))
+        SEQUENCE_FORMS[form](v, sequence(list(range(1, count + 1)), n))
     assert comps(family, v) == items
 
 

@@ -140,3 +140,30 @@ OPERANDS = {
 def element(x, i):
     """Operand x as it meets element i: itself for a scalar."""
     return x[i] if type(x).__name__.endswith("Array") else x
+
+
+# --- vector forms with an array operand ---------------------------------------
+
+def random_items(kind, seed, length=50):
+    rng = random.Random(seed)
+    return [tuple(rng.uniform(-10, 10) for _ in range(kind.family.dimension)) for _ in range(length)]
+
+
+def check_operand_form(kind, array_form, vector_form, result_class):
+    """array_form(v, a, f) of a vector v with a vector array a and a base-type
+    array f gives element i exactly as vector_form(v, a[i], f[i]) does, in an
+    array (result_class "array") or a base-type array ("base")."""
+    v = vector(kind, 1.25, -3.5, 7.0, 0.5)
+    a = make(kind, random_items(kind, 1))
+    f = make_base(kind, [e[0] for e in random_items(kind, 2)])
+    result = array_form(v, a, f)
+    assert type(result) is (kind.array if result_class == "array" else kind.base)
+    assert len(result) == 50
+    for i in range(50):
+        assert bits(kind, result[i]) == bits(kind, vector_form(v, a[i], f[i])), i
+
+
+def check_empty_operand_form(kind, array_form, result_class):
+    result = array_form(vector(kind, 1, 2, 3, 4), kind.array(0), kind.base(0))
+    assert len(result) == 0
+    assert type(result) is (kind.array if result_class == "array" else kind.base)
