@@ -3,6 +3,8 @@
 #include <boost/python/class.hpp>
 
 #include <core/StringArray.h>
+#include <functions/RandRegister.h>
+#include <functions/RegisterFunctions.h>
 #include <vec/VectorClassTable.h>
 #include <vectorize/BasicTypes.h>
 
@@ -16,6 +18,9 @@ void registerClassFamilies()
     Vexel::register_basicTypes();
     Vexel::register_StringArrays();
     VEXEL_VECTOR_CLASSES(VEXEL_REGISTER_VALUE, VEXEL_REGISTER_ARRAY)
+    Vexel::register_functions();
+    Vexel::register_Rand32();
+    Vexel::register_Rand48();
 }
 
 } // namespace VexelHost

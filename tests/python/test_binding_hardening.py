@@ -25,7 +25,10 @@ def value(v):
     try:
         return [value(x) for x in v] if len(v) < 16 else len(v)
     except TypeError:
-        return repr(v)
+        text = repr(v)
+        # A class without a text form of its value: the default repr names
+        # the object's address, which two equal values do not share.
+        return type(v).__name__ if " object at 0x" in text else text
 
 cls = next(c for c in CLASSES if c.__qualname__ == {name!r})
 args = {args!r}
