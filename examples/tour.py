@@ -62,3 +62,15 @@ for attempt, call in [("V3i(1, 2, 3) / 0", lambda: vexel.V3i(1, 2, 3) / 0),
         call()
     except vexel.MathExc as e:
         print(f"{attempt:<34} {type(e).__name__}: {e}")
+
+# Module functions take numbers or arrays in any mix; random generators.
+samples = vexel.FloatArray(4)
+for i, x in enumerate([-1.5, 0.25, 0.75, 2.0]):
+    samples[i] = x
+print(f"{'abs(-3), floor(2.7), divs(-7, 2)':<34} {vexel.abs(-3)}, {vexel.floor(2.7)}, {vexel.divs(-7, 2)}")
+show("clamp(samples, 0, 1)", vexel.clamp(samples, 0, 1))
+show("lerp(0, 10, samples)", vexel.lerp(0, 10, samples))
+show("floor(samples)", vexel.floor(samples))
+rand = vexel.Rand32(42)
+print(f"{'Rand32(42).nextf(), nexti()':<34} {rand.nextf():.6f}, {rand.nexti()}")
+print(f"{'hollowSphereRand(rand, 2)':<34} {[str(p) for p in vexel.hollowSphereRand(rand, 2)]}")
