@@ -80,3 +80,14 @@ try:
     vexel.Frustumf(1, 10, -1, 1, 1, 1, False).aspect()
 except vexel.DivzeroExc as e:
     print(f"{'flat frustum .aspect()':<34} {type(e).__name__}: {e}")
+# Module functions take numbers or arrays in any mix; random generators.
+samples = vexel.FloatArray(4)
+for i, x in enumerate([-1.5, 0.25, 0.75, 2.0]):
+    samples[i] = x
+print(f"{'abs(-3), floor(2.7), divs(-7, 2)':<34} {vexel.abs(-3)}, {vexel.floor(2.7)}, {vexel.divs(-7, 2)}")
+show("clamp(samples, 0, 1)", vexel.clamp(samples, 0, 1))
+show("lerp(0, 10, samples)", vexel.lerp(0, 10, samples))
+show("floor(samples)", vexel.floor(samples))
+rand = vexel.Rand32(42)
+print(f"{'Rand32(42).nextf(), nexti()':<34} {rand.nextf():.6f}, {rand.nexti()}")
+print(f"{'hollowSphereRand(rand, 2)':<34} {[str(p) for p in vexel.hollowSphereRand(rand, 2)]}")

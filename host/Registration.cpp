@@ -3,6 +3,8 @@
 #include <boost/python/class.hpp>
 
 #include <core/StringArray.h>
+#include <functions/RandRegister.h>
+#include <functions/RegisterFunctions.h>
 #include <geometry/GeometryRegister.h>
 #include <matrix/MatrixRegister.h>
 #include <vec/VectorClassTable.h>
@@ -36,6 +38,10 @@ void registerClassFamilies()
     Vexel::register_Plane<double>();
     Vexel::register_Frustum<float>();
     Vexel::register_Frustum<double>();
+
+    Vexel::register_functions();
+    Vexel::register_Rand32();
+    Vexel::register_Rand48();
 }
 
 } // namespace VexelHost

@@ -26,7 +26,10 @@ def value(v):
         n = len(v)
         return [value(v[i]) for i in range(n)] if n < 16 else n
     except TypeError:
-        return repr(v)
+        text = repr(v)
+        # A class without a text form of its value: the default repr names
+        # the object's address, which two equal values do not share.
+        return type(v).__name__ if " object at 0x" in text else text
 
 cls = next(c for c in CLASSES if c.__qualname__ == {name!r})
 args = {args!r}

@@ -1,0 +1,14 @@
+#ifndef VEXEL_REGISTERFUNCTIONS_H
+#define VEXEL_REGISTERFUNCTIONS_H
+
+namespace Vexel {
+
+// Defines the module functions (abs, sign, log, log10, lerp, lerpfactor,
+// clamp, cmp, cmpt, iszero, equal, floor, ceil, trunc, divs, mods, divp,
+// modp, bias, gain, rotationXYZWithUpDir) in the current scope. Each call
+// defines every overload again.
+void register_functions();
+
+} // namespace Vexel
+
+#endif
