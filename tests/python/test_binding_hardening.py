@@ -25,7 +25,8 @@ def value(v):
     try:
         return [value(x) for x in v] if len(v) < 16 else len(v)
     except TypeError:
-        return repr(v)
+        # The default text shows the address alone: compare lengths then.
+        return repr(v) if type(v).__repr__ is not object.__repr__ else len(v)
 
 cls = next(c for c in CLASSES if c.__qualname__ == {name!r})
 args = {args!r}
@@ -74,10 +75,11 @@ for v in (cls(*args), cls.__new__(cls)):
     refused(delattr, v, "__dict__")
     for bad in (object(), None, [("a", 1)], 3):
         refused(setattr, v, "__dict__", bad)
-    v.__dict__ = {"a": 1}
-    assert v.a == 1 and v.__dict__ == {"a": 1}
+    # A name no class defines (colors have an "a" channel).
+    v.__dict__ = {"spare": 1}
+    assert v.spare == 1 and v.__dict__ == {"spare": 1}
     refused(delattr, v, "__dict__")
-    assert v.a == 1
+    assert v.spare == 1
     for write in (lambda: setattr(v, "__weakref__", 1), lambda: delattr(v, "__weakref__"),
                   lambda: cls.__mro__[-2].__dict__["__weakref__"].__set__(v, ())):
         try:
