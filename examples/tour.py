@@ -62,3 +62,19 @@ for attempt, call in [("V3i(1, 2, 3) / 0", lambda: vexel.V3i(1, 2, 3) / 0),
         call()
     except vexel.MathExc as e:
         print(f"{attempt:<34} {type(e).__name__}: {e}")
+
+# Colors: a row of byte colors to HSV through a float grid, brightened by
+# half through its value channel, and back.
+swatch = vexel.C3cArray(3)
+for i, c in enumerate([(255, 128, 0), (0, 0, 255), (40, 200, 90)]):
+    swatch[i] = vexel.Color3c(*c)
+print(f"{'C3cArray.r (a view)':<34} {list(swatch.r[i] for i in range(3))}")
+image = vexel.Color4fArray2D(3, 1)
+for i in range(3):
+    image[i, 0] = tuple(v / 255 for v in (swatch[i].r, swatch[i].g, swatch[i].b)) + (1.0,)
+hsv = vexel.Color4fArray2D(3, 1)
+for i in range(3):
+    hsv[i, 0] = tuple(image.item(i, 0).rgb2hsv()[k] for k in range(4))
+hsv.b[:, :] = vexel.FloatArray2D(0.5, 3, 1)
+print(f"{'value halved, back to RGB':<34} {[str(hsv.item(i, 0).hsv2rgb()) for i in range(3)]}")
+print(f"{'Color3c(255, 128, 0).rgb2hsv()':<34} {vexel.Color3c(255, 128, 0).rgb2hsv()}")
