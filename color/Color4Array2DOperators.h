@@ -36,34 +36,61 @@ using ColorGridSelf = boost::python::back_reference<ColorGrid<T>&>;
 
 namespace detail {
 
+// Rows back to back, x fastest: element (x, y) is element (x + y * lengthX, 0).
+template <class E>
+bool isPacked(const FixedArray2D<E>& g)
+{
+    return g.strideX() == 1 && g.strideY() == g.lengthX();
+}
+
+template <class E>
+bool isPacked(const E&)
+{
+    return true;
+}
+
+// Sets element (x, y) of out to f(x, y) for every element of out's lengths.
+// When every grid involved is packed, one flat pass over (i, 0) replaces
+// the two loops (the same elements, in the same order).
+template <class R, class F>
+void gridFill(FixedArray2D<R>& out, bool packed, F f)
+{
+    if (packed)
+    {
+        const size_t n = out.len();
+        for (size_t i = 0; i < n; ++i)
+            out(i, 0) = f(i, 0);
+        return;
+    }
+    for (size_t y = 0; y < out.lengthY(); ++y)
+        for (size_t x = 0; x < out.lengthX(); ++x)
+            out(x, y) = f(x, y);
+}
+
 // The elements of self's lengths, element (x, y) from f(x, y).
 template <class R, class G, class F>
-FixedArray2D<R> gridMap(const G& self, F f)
+FixedArray2D<R> gridMap(const G& self, bool packed, F f)
 {
     FixedArray2D<R> result(static_cast<Py_ssize_t>(self.lengthX()), static_cast<Py_ssize_t>(self.lengthY()),
                            LeaveUninitialized);
-    for (size_t y = 0; y < self.lengthY(); ++y)
-        for (size_t x = 0; x < self.lengthX(); ++x)
-            result(x, y) = f(x, y);
+    gridFill(result, packed && isPacked(self), f);
     return result;
 }
 
-template <class T, class F>
-ColorGrid<T> gridResult(const ColorGrid<T>& self, F f)
+template <class T, class Operand, class F>
+ColorGrid<T> gridResult(const ColorGrid<T>& self, const Operand& operand, F f)
 {
     PyReleaseLock unlocked;
-    return gridMap<Veriv::Color4<T>>(self, f);
+    return gridMap<Veriv::Color4<T>>(self, isPacked(operand), f);
 }
 
-template <class T, class F>
-boost::python::object gridInPlace(ColorGridSelf<T> self, F f)
+template <class T, class Operand, class F>
+boost::python::object gridInPlace(ColorGridSelf<T> self, const Operand& operand, F f)
 {
     {
         ColorGrid<T>& grid = self.get();
         PyReleaseLock unlocked;
-        for (size_t y = 0; y < grid.lengthY(); ++y)
-            for (size_t x = 0; x < grid.lengthX(); ++x)
-                grid(x, y) = f(x, y);
+        gridFill(grid, isPacked(grid) && isPacked(operand), f);
     }
     return self.source();
 }
@@ -115,7 +142,7 @@ template <class T>
 ColorGrid<T> gridMulValue(const ColorGrid<T>& g, T s)
 {
     Zid::FloatTrapGuard guard;
-    return detail::gridResult(g, [&](size_t x, size_t y) { return g(x, y) * s; });
+    return detail::gridResult(g, s, [&](size_t x, size_t y) { return g(x, y) * s; });
 }
 
 template <class T>
@@ -123,7 +150,7 @@ ColorGrid<T> gridDivValue(const ColorGrid<T>& g, T s)
 {
     Zid::FloatTrapGuard guard;
     detail::requireDivisor(s);
-    return detail::gridResult(g, [&](size_t x, size_t y) { return g(x, y) / s; });
+    return detail::gridResult(g, s, [&](size_t x, size_t y) { return g(x, y) / s; });
 }
 
 template <class T>
@@ -131,7 +158,7 @@ boost::python::object gridIMulValue(ColorGridSelf<T> self, T s)
 {
     Zid::FloatTrapGuard guard;
     const ColorGrid<T>& g = self.get();
-    return detail::gridInPlace(self, [&](size_t x, size_t y) { return g(x, y) * s; });
+    return detail::gridInPlace(self, s, [&](size_t x, size_t y) { return g(x, y) * s; });
 }
 
 template <class T>
@@ -140,7 +167,7 @@ boost::python::object gridIDivValue(ColorGridSelf<T> self, T s)
     Zid::FloatTrapGuard guard;
     detail::requireDivisor(s);
     const ColorGrid<T>& g = self.get();
-    return detail::gridInPlace(self, [&](size_t x, size_t y) { return g(x, y) / s; });
+    return detail::gridInPlace(self, s, [&](size_t x, size_t y) { return g(x, y) / s; });
 }
 
 // Operators with a grid of channel values.
@@ -149,7 +176,7 @@ ColorGrid<T> gridMulChannels(const ColorGrid<T>& g, const FixedArray2D<T>& o)
 {
     Zid::FloatTrapGuard guard;
     g.common_lengths(o);
-    return detail::gridResult(g, [&](size_t x, size_t y) { return g(x, y) * o(x, y); });
+    return detail::gridResult(g, o, [&](size_t x, size_t y) { return g(x, y) * o(x, y); });
 }
 
 template <class T>
@@ -158,7 +185,7 @@ ColorGrid<T> gridDivChannels(const ColorGrid<T>& g, const FixedArray2D<T>& o)
     Zid::FloatTrapGuard guard;
     g.common_lengths(o);
     detail::requireDivisors(o);
-    return detail::gridResult(g, [&](size_t x, size_t y) { return g(x, y) / o(x, y); });
+    return detail::gridResult(g, o, [&](size_t x, size_t y) { return g(x, y) / o(x, y); });
 }
 
 template <class T>
@@ -167,7 +194,7 @@ boost::python::object gridIMulChannels(ColorGridSelf<T> self, const FixedArray2D
     Zid::FloatTrapGuard guard;
     const ColorGrid<T>& g = self.get();
     g.common_lengths(o);
-    return detail::gridInPlace(self, [&](size_t x, size_t y) { return g(x, y) * o(x, y); });
+    return detail::gridInPlace(self, o, [&](size_t x, size_t y) { return g(x, y) * o(x, y); });
 }
 
 template <class T>
@@ -177,7 +204,7 @@ boost::python::object gridIDivChannels(ColorGridSelf<T> self, const FixedArray2D
     const ColorGrid<T>& g = self.get();
     g.common_lengths(o);
     detail::requireDivisors(o);
-    return detail::gridInPlace(self, [&](size_t x, size_t y) { return g(x, y) / o(x, y); });
+    return detail::gridInPlace(self, o, [&](size_t x, size_t y) { return g(x, y) / o(x, y); });
 }
 
 // The operators of a grid with a grid and with a color, written once per
@@ -191,7 +218,7 @@ boost::python::object gridIDivChannels(ColorGridSelf<T> self, const FixedArray2D
         g.common_lengths(o);                                                                          \
         if (check)                                                                                    \
             detail::requireDivisors(o);                                                               \
-        return detail::gridResult(g, [&](size_t x, size_t y) {                                        \
+        return detail::gridResult(g, o, [&](size_t x, size_t y) {                                     \
             const Veriv::Color4<T>& e = g(x, y);                                                      \
             const Veriv::Color4<T>& c = o(x, y);                                                      \
             return expression;                                                                        \
@@ -203,7 +230,7 @@ boost::python::object gridIDivChannels(ColorGridSelf<T> self, const FixedArray2D
         Zid::FloatTrapGuard guard;                                                                    \
         if (check)                                                                                    \
             detail::requireDivisor(c);                                                                \
-        return detail::gridResult(g, [&](size_t x, size_t y) {                                        \
+        return detail::gridResult(g, c, [&](size_t x, size_t y) {                                     \
             const Veriv::Color4<T>& e = g(x, y);                                                      \
             return expression;                                                                        \
         });                                                                                           \
@@ -226,7 +253,7 @@ VEXEL_COLOR_GRID_OPERATOR(Div, e / c, true)
         g.common_lengths(o);                                                                          \
         if (check)                                                                                    \
             detail::requireDivisors(o);                                                               \
-        return detail::gridInPlace(self, [&](size_t x, size_t y) {                                    \
+        return detail::gridInPlace(self, o, [&](size_t x, size_t y) {                                 \
             const Veriv::Color4<T> e = g(x, y);                                                       \
             const Veriv::Color4<T> c = o(x, y);                                                       \
             return expression;                                                                        \
@@ -239,7 +266,7 @@ VEXEL_COLOR_GRID_OPERATOR(Div, e / c, true)
         if (check)                                                                                    \
             detail::requireDivisor(c);                                                                \
         const ColorGrid<T>& g = self.get();                                                           \
-        return detail::gridInPlace(self, [&](size_t x, size_t y) {                                    \
+        return detail::gridInPlace(self, c, [&](size_t x, size_t y) {                                 \
             const Veriv::Color4<T> e = g(x, y);                                                       \
             return expression;                                                                        \
         });                                                                                           \
@@ -256,33 +283,35 @@ template <class T>
 ColorGrid<T> gridNeg(const ColorGrid<T>& g)
 {
     Zid::FloatTrapGuard guard;
-    return detail::gridResult(g, [&](size_t x, size_t y) { return -g(x, y); });
+    return detail::gridResult(g, g, [&](size_t x, size_t y) { return -g(x, y); });
 }
 
 template <class T>
 FixedArray2D<int> gridEq(const ColorGrid<T>& g, const ColorGrid<T>& o)
 {
     g.common_lengths(o);
-    return detail::gridMap<int>(g, [&](size_t x, size_t y) { return g(x, y) == o(x, y) ? 1 : 0; });
+    return detail::gridMap<int>(g, detail::isPacked(o),
+                                 [&](size_t x, size_t y) { return g(x, y) == o(x, y) ? 1 : 0; });
 }
 
 template <class T>
 FixedArray2D<int> gridEqColor(const ColorGrid<T>& g, const Veriv::Color4<T>& c)
 {
-    return detail::gridMap<int>(g, [&](size_t x, size_t y) { return g(x, y) == c ? 1 : 0; });
+    return detail::gridMap<int>(g, true, [&](size_t x, size_t y) { return g(x, y) == c ? 1 : 0; });
 }
 
 template <class T>
 FixedArray2D<int> gridNe(const ColorGrid<T>& g, const ColorGrid<T>& o)
 {
     g.common_lengths(o);
-    return detail::gridMap<int>(g, [&](size_t x, size_t y) { return g(x, y) != o(x, y) ? 1 : 0; });
+    return detail::gridMap<int>(g, detail::isPacked(o),
+                                 [&](size_t x, size_t y) { return g(x, y) != o(x, y) ? 1 : 0; });
 }
 
 template <class T>
 FixedArray2D<int> gridNeColor(const ColorGrid<T>& g, const Veriv::Color4<T>& c)
 {
-    return detail::gridMap<int>(g, [&](size_t x, size_t y) { return g(x, y) != c ? 1 : 0; });
+    return detail::gridMap<int>(g, true, [&](size_t x, size_t y) { return g(x, y) != c ? 1 : 0; });
 }
 
 } // namespace Vexel
