@@ -2,6 +2,7 @@
 
 #include <boost/python/class.hpp>
 
+#include <color/ColorRegister.h>
 #include <core/StringArray.h>
 #include <functions/RandRegister.h>
 #include <functions/RegisterFunctions.h>
@@ -14,6 +15,29 @@ namespace VexelHost {
 
 #define VEXEL_REGISTER_VALUE(folder, Family, BaseType, Name) Vexel::register_##Family<BaseType>();
 #define VEXEL_REGISTER_ARRAY(folder, Family, BaseType) Vexel::register_##Family##Array<BaseType>();
+
+namespace {
+
+// After the Vec3 classes, which Color3c and Color3f derive from. The grids
+// of masks, comparison results and channel views before the color grids.
+void registerColorClasses()
+{
+    Vexel::register_Color3<unsigned char>();
+    Vexel::register_Color3<float>();
+    Vexel::register_Color4<unsigned char>();
+    Vexel::register_Color4<float>();
+    Vexel::register_Color3Array<unsigned char>();
+    Vexel::register_Color3Array<float>();
+    Vexel::register_Color4Array<unsigned char>();
+    Vexel::register_Color4Array<float>();
+    Vexel::FixedArray2D<int>::register_("IntArray2D", "Fixed length 2d array of int");
+    Vexel::FixedArray2D<unsigned char>::register_("UnsignedCharArray2D", "Fixed length 2d array of unsigned char");
+    Vexel::FixedArray2D<float>::register_("FloatArray2D", "Fixed length 2d array of float");
+    Vexel::register_Color4Array2D<unsigned char>();
+    Vexel::register_Color4Array2D<float>();
+}
+
+} // namespace
 
 void registerClassFamilies()
 {
@@ -42,6 +66,7 @@ void registerClassFamilies()
     Vexel::register_functions();
     Vexel::register_Rand32();
     Vexel::register_Rand48();
+    registerColorClasses();
 }
 
 } // namespace VexelHost

@@ -78,10 +78,11 @@ for v in (cls(*args), cls.__new__(cls)):
     refused(delattr, v, "__dict__")
     for bad in (object(), None, [("a", 1)], 3):
         refused(setattr, v, "__dict__", bad)
-    v.__dict__ = {"a": 1}
-    assert v.a == 1 and v.__dict__ == {"a": 1}
+    # A name no class defines (colors have an "a" channel).
+    v.__dict__ = {"spare": 1}
+    assert v.spare == 1 and v.__dict__ == {"spare": 1}
     refused(delattr, v, "__dict__")
-    assert v.a == 1
+    assert v.spare == 1
     for write in (lambda: setattr(v, "__weakref__", 1), lambda: delattr(v, "__weakref__"),
                   lambda: cls.__mro__[-2].__dict__["__weakref__"].__set__(v, ())):
         try:

@@ -1,0 +1,121 @@
+#ifndef VEXEL_COLOR4REGISTERROWS_H
+#define VEXEL_COLOR4REGISTERROWS_H
+
+// The Python classes Color4c and Color4f: register_Color4<T>. They derive
+// from no other class: length, indexing (-4 to 3, -1 is alpha) and getValue
+// are their own. The order of the definitions decides which overload a
+// call reaches (the last defined is tried first). Division answers to the
+// classic and the true-division names.
+
+#include <boost/python/class.hpp>
+#include <boost/python/init.hpp>
+#include <boost/python/list.hpp>
+#include <boost/python/make_constructor.hpp>
+#include <boost/python/operators.hpp>
+#include <boost/python/tuple.hpp>
+
+#include <vec/CopyMethods.h>
+#include <vec/DivisionNames.h>
+#include <vec/VecArithmetic.h>
+#include <vec/VecGeometry.h>
+#include <vec/VecIndexing.h>
+#include <vec/VecText.h>
+#include <vec/VecTupleArithmetic.h>
+
+#include "ColorArithmetic.h"
+#include "ColorConstruction.h"
+#include "ColorMembers.h"
+#include "ColorRegister.h"
+
+namespace Vexel {
+
+template <class T>
+boost::python::class_<Veriv::Color4<T>> register_Color4()
+{
+    namespace bp = boost::python;
+    using C = Veriv::Color4<T>;
+
+    registerPythonIndexConverter();
+
+    const char* name = pythonClassName<C>();
+    bp::class_<C> cls(name, name, bp::init<const C&>("copy construction"));
+
+    cls.def("__init__", bp::make_constructor(&colorFromNothing<C>), "initialize to (0,0,0,0)");
+    cls.def("__init__", bp::make_constructor(&colorFromTuple<C>), "initialize to (r,g,b,a) with a python tuple");
+    cls.def("__init__", bp::make_constructor(&colorFromList<C>), "initialize to (r,g,b,a) with a python list");
+    cls.def("__init__", bp::make_constructor(colorFromChannels<C, double>));
+    cls.def("__init__", bp::make_constructor(colorFromChannels<C, int>));
+    cls.def("__init__", bp::make_constructor(&colorFromNumber<C, double>));
+    cls.def("__init__", bp::make_constructor(&colorFromNumber<C, int>));
+    cls.def("__init__", bp::make_constructor(&colorFromValue<C, Veriv::Color4<float>>));
+    cls.def("__init__", bp::make_constructor(&colorFromValue<C, Veriv::Color4<int>>));
+    cls.def("__init__", bp::make_constructor(&colorFromValue<C, Veriv::Color4<unsigned char>>));
+
+    cls.def_readwrite("r", &C::r);
+    cls.def_readwrite("g", &C::g);
+    cls.def_readwrite("b", &C::b);
+    cls.def_readwrite("a", &C::a);
+
+    cls.def("__str__", &vecStr<C>);
+    cls.def("__repr__", &vecRepr<C>);
+    cls.def(bp::self == bp::self);
+    cls.def(bp::self != bp::self);
+
+    cls.def("__iadd__", &vecIAdd<C, T>);
+    cls.def("__add__", &vecAdd<C, T>);
+    cls.def("__add__", &vecAddSequence<C, bp::tuple>);
+    cls.def("__add__", &vecAddScalar<C>);
+    cls.def("__radd__", &vecAddSequence<C, bp::tuple>);
+    cls.def("__radd__", &vecAddScalar<C>);
+    cls.def("__isub__", &vecISub<C, T>);
+    cls.def("__sub__", &vecSub<C, T>);
+    cls.def("__sub__", &vecSubSequence<C, bp::tuple>);
+    cls.def("__sub__", &vecSubScalar<C>);
+    cls.def("__rsub__", &vecRsubSequence<C, bp::tuple>);
+    cls.def("__rsub__", &vecRsubScalar<C>);
+    cls.def("__neg__", &vecNeg<C>);
+    cls.def("negate", &vecNegate<C>, "component-wise multiplication by -1");
+    cls.def("__imul__", &vecIMul<C, T>);
+    cls.def("__imul__", &vecIMulScalar<C>);
+    cls.def("__mul__", &vecMul<C, T>);
+    cls.def("__mul__", &vecMulScalar<C>);
+    cls.def("__rmul__", &vecMulScalar<C>);
+    cls.def("__mul__", &colorMulTuple<C>);
+    cls.def("__rmul__", &colorMulTuple<C>);
+    defIdiv(cls, &colorIDiv<C>);
+    defIdiv(cls, &colorIDivScalar<C>);
+    defDiv(cls, &colorDiv<C>);
+    defDiv(cls, &colorDivScalar<C>);
+    defDiv(cls, &colorDivTuple<C>);
+    defRdiv(cls, &colorRdivTuple<C>);
+    defRdiv(cls, &colorRdivScalar<C>);
+    cls.def("__lt__", &colorLt<C>);
+    cls.def("__gt__", &colorGt<C>);
+    cls.def("__le__", &colorLe<C>);
+    cls.def("__ge__", &colorGe<C>);
+
+    cls.def("__len__", &vecLen<C>);
+    cls.def("__getitem__", &vecGetItem<C>);
+    cls.def("__setitem__", &vecSetItem<C>);
+
+    defColorLimits<C>(cls);
+    cls.def("__repr__", &vecRepr<C>);
+
+    cls.def("hsv2rgb", &colorHsv2rgb<C>, "C.hsv2rgb() -- returns a new color which is C converted from RGB to HSV");
+    cls.def("hsv2rgb", &colorHsv2rgbTuple<C>);
+    cls.def("rgb2hsv", &colorRgb2hsv<C>, "C.rgb2hsv() -- returns a new color which is C converted from HSV to RGB");
+    cls.def("rgb2hsv", &colorRgb2hsvTuple<C>);
+    cls.def("setValue", static_cast<void (C::*)(T, T, T, T)>(&C::setValue),
+            "C1.setValue(C2)\nC1.setValue(a,b,c) -- set C1's  elements");
+    cls.def("setValue", &colorSetValue<C>);
+    cls.def("setValue", &colorSetValueTuple<C>);
+    cls.def("getValue", &colorGetValue<C>, "getValue()");
+    cls.def("getValue", static_cast<void (C::*)(T&, T&, T&, T&) const>(&C::getValue));
+
+    bindCopyMethods<C>(cls);
+    return cls;
+}
+
+} // namespace Vexel
+
+#endif
