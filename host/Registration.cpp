@@ -1,23 +1,21 @@
 #include "Registration.h"
 
+#include <boost/python/class.hpp>
+
 #include <core/StringArray.h>
-#include <vec/Vec3ArrayRegister.h>
-#include <vec/Vec3Register.h>
+#include <vec/VectorClassTable.h>
 #include <vectorize/BasicTypes.h>
 
 namespace VexelHost {
+
+#define VEXEL_REGISTER_VALUE(folder, Family, BaseType, Name) Vexel::register_##Family<BaseType>();
+#define VEXEL_REGISTER_ARRAY(folder, Family, BaseType) Vexel::register_##Family##Array<BaseType>();
 
 void registerClassFamilies()
 {
     Vexel::register_basicTypes();
     Vexel::register_StringArrays();
-    Vexel::register_Vec3<unsigned char>();
-    Vexel::register_Vec3<short>();
-    Vexel::register_Vec3<int>();
-    Vexel::register_Vec3<float>();
-    Vexel::register_Vec3<double>();
-    Vexel::register_Vec3Array<float>();
-    Vexel::register_Vec3Array<double>();
+    VEXEL_VECTOR_CLASSES(VEXEL_REGISTER_VALUE, VEXEL_REGISTER_ARRAY)
 }
 
 } // namespace VexelHost

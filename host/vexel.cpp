@@ -3,6 +3,7 @@
 
 #include <boost/python.hpp>
 
+#include "ClassHardening.h"
 #include "ExceptionClasses.h"
 #include "Registration.h"
 
@@ -13,4 +14,5 @@ BOOST_PYTHON_MODULE(vexel)
 
     VexelHost::registerExceptionClasses();
     VexelHost::registerClassFamilies();
+    VexelHost::hardenClasses(boost::python::scope());
 }

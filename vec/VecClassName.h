@@ -3,25 +3,17 @@
 
 // The Python class name of each bound vector type: the class is registered
 // under it, it is the class docstring, and the text forms print it whatever
-// the Python type of the object.
+// the Python type of the object. The names, and those of the vector arrays,
+// come from the vector class table (VectorClassNames.cpp).
 
-#include <veriv/Vec3.h>
+#include "VectorClassTable.h"
 
 namespace Vexel {
 
 template <class V>
 const char* pythonClassName();
 
-template <>
-const char* pythonClassName<Veriv::Vec3<unsigned char>>();
-template <>
-const char* pythonClassName<Veriv::Vec3<short>>();
-template <>
-const char* pythonClassName<Veriv::Vec3<int>>();
-template <>
-const char* pythonClassName<Veriv::Vec3<float>>();
-template <>
-const char* pythonClassName<Veriv::Vec3<double>>();
+VEXEL_VECTOR_CLASSES(VEXEL_DECLARE_VECTOR_NAMES, VEXEL_NO_VECTOR_CLASS)
 
 } // namespace Vexel
 

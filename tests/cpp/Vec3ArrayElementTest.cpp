@@ -9,7 +9,7 @@
 #include <Python.h>
 
 #include <core/FixedArray.h>
-#include <vec/Vec3Array.h>
+#include <vec/VecArray.h>
 #include <veriv/Vec3.h>
 #include <zid/ZidExc.h>
 

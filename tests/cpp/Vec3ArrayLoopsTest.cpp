@@ -8,7 +8,7 @@
 #include <Python.h>
 
 #include <core/FixedArray.h>
-#include <vec/Vec3Array.h>
+#include <vec/VecArray.h>
 #include <vec/VecOperationFunctors.h>
 #include <vectorize/OperationFunctors.h>
 #include <vectorize/VectorizedMethodEntry.h>

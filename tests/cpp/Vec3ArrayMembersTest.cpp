@@ -8,9 +8,9 @@
 #include <Python.h>
 
 #include <core/FixedArray.h>
-#include <vec/Vec3Array.h>
-#include <vec/Vec3ArrayComponent.h>
-#include <vec/Vec3ArrayReductions.h>
+#include <vec/VecArray.h>
+#include <vec/VecArrayComponent.h>
+#include <vec/VecArrayReductions.h>
 #include <veriv/Box.h>
 #include <veriv/Vec3.h>
 
@@ -44,8 +44,8 @@ using V = Vec3<float>;
 TEST(Vec3ArrayComponentView, ViewsEveryThirdComponentAndWritesThrough)
 {
     FixedArray<V> a = vecArray<float>({V(1, 5, 0), V(2, 3, 9)});
-    FixedArray<float> x = vec3ArrayComponent<float, 0>(a);
-    FixedArray<float> z = vec3ArrayComponent<float, 2>(a);
+    FixedArray<float> x = vecArrayComponent<Vec3<float>, 0>(a);
+    FixedArray<float> z = vecArrayComponent<Vec3<float>, 2>(a);
     EXPECT_EQ(values(x), (std::vector<float>{1, 2}));
     EXPECT_EQ(values(z), (std::vector<float>{0, 9}));
     EXPECT_EQ(x.stride(), 3u);
@@ -58,7 +58,7 @@ TEST(Vec3ArrayComponentView, ViewOfAStridedArrayStepsOverWholeElements)
 {
     FixedArray<V> storage = vecArray<float>({V(1, 2, 3), V(4, 5, 6), V(7, 8, 9)});
     FixedArray<V> everyOther(storage.data(), 2, 2, storage.handle());
-    FixedArray<float> y = vec3ArrayComponent<float, 1>(everyOther);
+    FixedArray<float> y = vecArrayComponent<Vec3<float>, 1>(everyOther);
     EXPECT_EQ(y.stride(), 6u);
     EXPECT_EQ(values(y), (std::vector<float>{2, 8}));
 }
@@ -83,7 +83,7 @@ TEST_P(Vec3ArrayMaskedComponentView, FollowsTheSelection)
         a[i] = Vec3<double>(double(i), 10.0 + double(i), 20.0 + double(i));
     FixedArray<Vec3<double>> masked(a, intArray(c.mask));
 
-    FixedArray<double> y = vec3ArrayComponent<double, 1>(masked);
+    FixedArray<double> y = vecArrayComponent<Vec3<double>, 1>(masked);
     EXPECT_TRUE(y.isMaskedReference());
     EXPECT_EQ(y.unmaskedLength(), 5u);
     EXPECT_EQ(values(y), c.ys);
@@ -103,12 +103,12 @@ INSTANTIATE_TEST_SUITE_P(Selections, Vec3ArrayMaskedComponentView,
 TEST(Vec3ArrayComponentView, EmptyArraysGiveEmptyViewsThatKeepTheStorage)
 {
     FixedArray<V> empty(0);
-    EXPECT_EQ((vec3ArrayComponent<float, 2>(empty).len()), 0);
+    EXPECT_EQ((vecArrayComponent<Vec3<float>, 2>(empty).len()), 0);
 
     std::optional<FixedArray<float>> view;
     {
         FixedArray<V> a = vecArray<float>({V(1, 2, 3)});
-        view.emplace(vec3ArrayComponent<float, 1>(a));
+        view.emplace(vecArrayComponent<Vec3<float>, 1>(a));
     }
     EXPECT_EQ(values(*view), (std::vector<float>{2}));
 }
@@ -127,7 +127,7 @@ TYPED_TEST(Vec3ArrayBoundsTest, EmptyArrayGivesTheEmptyBoxOfLargestFiniteCorners
 {
     using T = TypeParam;
     const T m = std::numeric_limits<T>::max();
-    const Box<Vec3<T>> box = vec3ArrayBounds(FixedArray<Vec3<T>>(0));
+    const Box<Vec3<T>> box = vecArrayBounds(FixedArray<Vec3<T>>(0));
     EXPECT_EQ(box.min, Vec3<T>(m, m, m));
     EXPECT_EQ(box.max, Vec3<T>(-m, -m, -m));
 }
@@ -151,7 +151,7 @@ TYPED_TEST(Vec3ArrayBoundsTest, SpansTheElementsAndSkipsNaNComponents)
         {{Vec3<T>(nan, nan, nan)}, Box<Vec3<T>>()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(vec3ArrayBounds(vecArray<T>(c.items)), c.bounds);
+        EXPECT_EQ(vecArrayBounds(vecArray<T>(c.items)), c.bounds);
 }
 
 TYPED_TEST(Vec3ArrayBoundsTest, MaskedReferenceBoundsOnlyItsSelection)
@@ -159,9 +159,9 @@ TYPED_TEST(Vec3ArrayBoundsTest, MaskedReferenceBoundsOnlyItsSelection)
     using T = TypeParam;
     FixedArray<Vec3<T>> a = vecArray<T>({Vec3<T>(-9, -9, -9), Vec3<T>(1, 5, 3), Vec3<T>(9, 9, 9), Vec3<T>(4, 2, 6)});
     FixedArray<Vec3<T>> masked(a, intArray({0, 1, 0, 1}));
-    EXPECT_EQ(vec3ArrayBounds(masked), Box<Vec3<T>>(Vec3<T>(1, 2, 3), Vec3<T>(4, 5, 6)));
-    EXPECT_EQ(vec3ArrayMin(masked), Vec3<T>(1, 2, 3));
-    EXPECT_EQ(vec3ArrayMax(masked), Vec3<T>(4, 5, 6));
+    EXPECT_EQ(vecArrayBounds(masked), Box<Vec3<T>>(Vec3<T>(1, 2, 3), Vec3<T>(4, 5, 6)));
+    EXPECT_EQ(vecArrayMin(masked), Vec3<T>(1, 2, 3));
+    EXPECT_EQ(vecArrayMax(masked), Vec3<T>(4, 5, 6));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 #include "VerivPrinters.h"
 
-#include <vec/Vec3Arithmetic.h>
+#include <vec/Vec3MatrixProducts.h>
 #include <veriv/Matrix33.h>
 #include <veriv/Matrix44.h>
 #include <zid/ZidExc.h>
@@ -44,7 +44,7 @@ template <class T, class S>
 Vec3<T> multiplyInPlace(Vec3<T> v, const Matrix44<S>& m)
 {
     boost::python::object receiver;
-    Vexel::vec3IMulMatrix44<T, S>(Vexel::Vec3Self<T>(receiver.ptr(), v), m);
+    Vexel::vec3IMulMatrix44<T, S>(Vexel::VecSelf<Vec3<T>>(receiver.ptr(), v), m);
     return v;
 }
 
@@ -132,7 +132,7 @@ TEST_P(Vec3IntegerZeroW, RaisesDivisionByZeroAndLeavesSelfUnchanged)
 
     Vec3<short> v(1, 2, 3);
     boost::python::object receiver;
-    EXPECT_THROW((Vexel::vec3IMulMatrix44<short, float>(Vexel::Vec3Self<short>(receiver.ptr(), v), m)),
+    EXPECT_THROW((Vexel::vec3IMulMatrix44<short, float>(Vexel::VecSelf<Vec3<short>>(receiver.ptr(), v), m)),
                  Zid::MathExc);
     EXPECT_EQ(v, Vec3<short>(1, 2, 3));
 }
@@ -149,7 +149,7 @@ TEST(Vec3MatrixProduct, InPlaceProductReplacesSelfAndReturnsTheReceiver)
     Vec3<float> v(1, 2, 3);
     const boost::python::object receiver;
     const boost::python::object result =
-        Vexel::vec3IMulMatrix44<float, float>(Vexel::Vec3Self<float>(receiver.ptr(), v), Matrix44<float>());
+        Vexel::vec3IMulMatrix44<float, float>(Vexel::VecSelf<Vec3<float>>(receiver.ptr(), v), Matrix44<float>());
     EXPECT_EQ(result.ptr(), receiver.ptr());
 }
 

@@ -4,6 +4,8 @@
 // Readable failure output for the Veriv value types in GoogleTest.
 
 #include <veriv/Box.h>
+#include <veriv/Color4.h>
+#include <veriv/Quat.h>
 #include <veriv/Vec2.h>
 #include <veriv/Vec3.h>
 
@@ -42,6 +44,28 @@ void PrintTo(const Vec3<T>& v, std::ostream* os)
     printComponent(os, v.y);
     *os << ", ";
     printComponent(os, v.z);
+    *os << ")";
+}
+
+template <class T>
+void PrintTo(const Quat<T>& q, std::ostream* os)
+{
+    *os << "Quat(";
+    printComponent(os, q.r);
+    *os << ", ";
+    PrintTo(q.v, os);
+    *os << ")";
+}
+
+template <class T>
+void PrintTo(const Color4<T>& c, std::ostream* os)
+{
+    *os << "(";
+    for (int i = 0; i < 4; ++i)
+    {
+        *os << (i ? ", " : "");
+        printComponent(os, c[i]);
+    }
     *os << ")";
 }
 

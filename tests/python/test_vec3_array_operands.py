@@ -1,11 +1,12 @@
-"""V3f and V3d with an array operand: the cross and inner product with a
-vector array and the product with a base-type array, from either side."""
+"""V3f and V3d with an array operand: the cross product with a vector
+array. (The inner product and the product with a base-type array, shared by
+every family: test_vec_array_operands.py.)"""
 
 import random
 
 import pytest
 
-from vec3_array_cases import KINDS, bits, int_array, kind_id, make, make_base, masked, tuples, values
+from vec3_array_cases import KINDS, bits, kind_id, make, make_base, masked, tuples, values
 
 pytestmark = pytest.mark.parametrize("kind", KINDS, ids=kind_id)
 
@@ -17,9 +18,6 @@ def random_items(seed, length=50):
 
 FORMS = [
     ("cross", lambda v, a, f: v.cross(a), lambda v, e, s: v.cross(e), "array"),
-    ("dot", lambda v, a, f: v.dot(a), lambda v, e, s: v.dot(e), "base"),
-    ("v * f", lambda v, a, f: v * f, lambda v, e, s: v * s, "array"),
-    ("f * v", lambda v, a, f: f * v, lambda v, e, s: v * s, "array"),
 ]
 
 
@@ -50,14 +48,6 @@ def test_masked_operands_give_compact_results(kind):
     r, _ = masked(kind, [(1, 0, 0), (9, 9, 9), (0, 1, 0)], [1, 0, 1])
     assert tuples(v.cross(r)) == [(0, 1, 0), (-1, 0, 0)]
     assert values(v.dot(r)) == [0, 0]
-    f = make_base(kind, [1, 2, 3, 4])[int_array([0, 1, 0, 1])]
-    assert tuples(v * f) == [(0, 0, 2), (0, 0, 4)]
-
-
-def test_a_component_view_is_read_with_its_stride(kind):
-    b = make(kind, [(1, 10, 100), (2, 20, 200)])
-    assert tuples(kind.vector(1, 2, 3) * b.x) == [(1, 2, 3), (2, 4, 6)]
-    assert tuples(b.y * kind.vector(1, 0, 0)) == [(10, 0, 0), (20, 0, 0)]
 
 
 def test_results_share_nothing_with_the_operand(kind):
@@ -70,11 +60,7 @@ def test_results_share_nothing_with_the_operand(kind):
 def test_arrays_of_the_other_precision_and_vector_only_operators_are_refused(kind):
     other = KINDS[1] if kind is KINDS[0] else KINDS[0]
     v = kind.vector(1, 2, 3)
-    a, f = make(other, [(1, 2, 3)]), make_base(other, [1])
-    for call in (lambda: v.cross(a), lambda: v.dot(a)):
-        with pytest.raises(TypeError):
-            call()
-    for call in (lambda: v * f, lambda: f * v, lambda: v % make(kind, [(1, 2, 3)]),
-                 lambda: v ^ make(kind, [(1, 2, 3)])):
+    a = make(other, [(1, 2, 3)])
+    for call in (lambda: v.cross(a), lambda: v % make(kind, [(1, 2, 3)])):
         with pytest.raises(TypeError):
             call()

@@ -1,91 +1,18 @@
-"""Division of Vec3 values by vectors, numbers, tuples and lists, and of
-numbers and sequences by vectors: the zero guards of each form, truncating
-integer quotients, the in-place form and its errors, and the Python 3 names."""
+"""Division of Vec3 values: the Vec3 rows of the quotients, of the divisors
+that narrow to zero and of the float results. (What every vector family
+shares: test_vec_division.py.)"""
 
 import pytest
 
 import vexel
 from conftest import raises_exactly
 from vec3_cases import (
-    ALL_CLASSES, BAD_IN_PLACE_DIVISOR, CONVERSION_ERRORS, DIVISION_BY_ZERO, DIVISION_TUPLE,
-    FLOAT_CLASSES, I32_MIN, INF, INTEGER_CLASSES, NAN, TUPLE_OF_3, V3c, V3d, V3f, V3i, V3s,
-    assert_vec, comps, name_of)
-
-
-def _divide(v, d):
-    return v / d
+    DIVISION_BY_ZERO, I32_MIN, INF, NAN, V3c, V3d, V3f, V3i, V3s, assert_vec, comps)
 
 
 def _divide_in_place(v, d):
     v /= d
     return v
-
-
-VALUE_FORMS = [_divide, lambda v, d: v.__div__(d), lambda v, d: v.__truediv__(d)]
-IN_PLACE_FORMS = [_divide_in_place, lambda v, d: v.__idiv__(d), lambda v, d: v.__itruediv__(d)]
-REFLECTED_FORMS = [lambda v, n: n / v, lambda v, n: v.__rdiv__(n), lambda v, n: v.__rtruediv__(n)]
-FORM_IDS = ["operator", "div", "truediv"]
-
-# --- integer classes: every zero divisor is refused ---------------------------
-
-ZERO_DIVISORS = {
-    "0": lambda cls: 0,
-    "False": lambda cls: False,
-    "own class": lambda cls: cls(1, 0, 1),
-    "V3i": lambda cls: V3i(1, 1, 0),
-    "V3f truncating to 0": lambda cls: V3f(1, 0.5, 1),
-    "V3d truncating to 0": lambda cls: V3d(-0.9, 1, 1),
-    "tuple": lambda cls: (1, 0, 1),
-    "list": lambda cls: [1, 1, 0],
-}
-
-
-@pytest.mark.parametrize("cls", INTEGER_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", VALUE_FORMS, ids=FORM_IDS)
-@pytest.mark.parametrize("divisor", list(ZERO_DIVISORS.values()), ids=list(ZERO_DIVISORS))
-def test_integer_division_by_zero_is_refused(cls, form, divisor):
-    v = cls(6, 8, 10)
-    with raises_exactly(vexel.MathExc, DIVISION_BY_ZERO):
-        form(v, divisor(cls))
-    assert comps(v) == (6, 8, 10)
-
-
-IN_PLACE_ZERO_DIVISORS = {
-    "0": lambda cls: 0,
-    "0.5": lambda cls: 0.5,
-    "-0.0": lambda cls: -0.0,
-    "False": lambda cls: False,
-    "V3i": lambda cls: V3i(1, 0, 1),
-    "V3f truncating to 0": lambda cls: V3f(0.9, 1, 1),
-    "V3d": lambda cls: V3d(1, 1, 0),
-    "tuple": lambda cls: (1, 0, 1),
-    "tuple truncating to 0": lambda cls: (1, 1, -0.5),
-    "list": lambda cls: [0, 1, 1],
-    "list truncating to 0": lambda cls: [0.99, 1, 1],
-}
-
-
-@pytest.mark.parametrize("cls", INTEGER_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", IN_PLACE_FORMS, ids=FORM_IDS)
-@pytest.mark.parametrize("divisor", list(IN_PLACE_ZERO_DIVISORS.values()),
-                         ids=list(IN_PLACE_ZERO_DIVISORS))
-def test_integer_in_place_division_by_zero_is_refused_and_writes_nothing(cls, form, divisor):
-    v = cls(6, 8, 10)
-    alias = v
-    with raises_exactly(vexel.MathExc, DIVISION_BY_ZERO):
-        form(v, divisor(cls))
-    assert v is alias
-    assert comps(v) == (6, 8, 10)
-
-
-@pytest.mark.parametrize("cls", INTEGER_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", REFLECTED_FORMS, ids=FORM_IDS)
-@pytest.mark.parametrize("dividend", [6, (6, 6, 6), [6, 6, 6], 0, (0, 0, 0)])
-def test_integer_reflected_division_by_a_zero_component_is_refused(cls, form, dividend):
-    v = cls(1, 0, 3)
-    with raises_exactly(vexel.MathExc, DIVISION_BY_ZERO):
-        form(v, dividend)
-    assert comps(v) == (1, 0, 3)
 
 
 # Divisors that reach zero only after their conversion to the element type.
@@ -110,15 +37,6 @@ def test_in_place_number_or_sequence_that_narrows_to_zero_is_refused(cls, diviso
         v /= divisor
     assert comps(v) == (100, 1, 1)
 
-
-@pytest.mark.parametrize("cls", INTEGER_CLASSES, ids=name_of)
-def test_zero_dividend_is_fine(cls):
-    assert_vec(cls(0, 0, 0) / 5, cls, (0, 0, 0))
-    assert_vec(0 / cls(1, 2, 3), cls, (0, 0, 0))
-    assert_vec((0, 0, 0) / cls(1, 2, 3), cls, (0, 0, 0))
-
-
-# --- integer quotients --------------------------------------------------------
 
 @pytest.mark.parametrize("call, cls, expected", [
     (lambda: V3s(-7, 7, 0) / 2, V3s, (-3, 3, 0)),
@@ -188,18 +106,6 @@ def test_reflected_smallest_int_divided_by_minus_one(call):
     assert_vec(call(), V3i, (I32_MIN, I32_MIN, I32_MIN // 2))
 
 
-# --- float classes ------------------------------------------------------------
-
-@pytest.mark.parametrize("cls", FLOAT_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", VALUE_FORMS, ids=FORM_IDS)
-@pytest.mark.parametrize("divisor", [0, 0.0, -0.0, False, (2, 0, 6), (2, -0.0, 6), [0, 1, 1]])
-def test_float_division_by_a_zero_number_or_item_is_refused(cls, form, divisor):
-    v = cls(2, 4, 6)
-    with raises_exactly(vexel.MathExc, DIVISION_BY_ZERO):
-        form(v, divisor)
-    assert comps(v) == (2, 4, 6)
-
-
 @pytest.mark.parametrize("divisor", [1e-50, (1, 1e-50, 1), [1, 1, -1e-46]])
 def test_V3f_divisor_that_rounds_to_zero_in_single_precision_is_refused(divisor):
     with raises_exactly(vexel.MathExc, DIVISION_BY_ZERO):
@@ -209,16 +115,6 @@ def test_V3f_divisor_that_rounds_to_zero_in_single_precision_is_refused(divisor)
 def test_V3d_keeps_a_tiny_divisor():
     assert_vec(V3d(1, 2, 3) / 1e-50, V3d, (1e50, 2e50, 3e50))
     assert_vec(V3d(1, 2, 3) / (1e-50, 1, 1), V3d, (1e50, 2.0, 3.0))
-
-
-@pytest.mark.parametrize("cls", FLOAT_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", REFLECTED_FORMS, ids=FORM_IDS)
-@pytest.mark.parametrize("dividend", [2, 0, (2, 4, 6), [0, 0, 0]])
-@pytest.mark.parametrize("zero", [0.0, -0.0])
-def test_float_reflected_division_by_a_zero_component_is_refused(cls, form, dividend, zero):
-    v = cls(1, zero, 4)
-    with raises_exactly(vexel.MathExc, DIVISION_BY_ZERO):
-        form(v, dividend)
 
 
 @pytest.mark.parametrize("call, cls, expected", [
@@ -244,31 +140,6 @@ def test_float_quotients(call, cls, expected):
     assert_vec(call(), cls, expected)
 
 
-@pytest.mark.parametrize("cls", FLOAT_CLASSES, ids=name_of)
-def test_float_in_place_division_by_each_kind(cls):
-    v = cls(2, 4, 8)
-    alias = v
-    v /= 2
-    assert_vec(v, cls, (1.0, 2.0, 4.0))
-    v /= 0.5
-    v /= (1, 2, 4)
-    v /= [2, 2, 2]
-    v /= V3i(1, 1, 2)
-    v /= V3f(1, 0.5, 0.25)
-    v /= V3d(0.5, 0.5, 1)
-    assert v is alias
-    assert_vec(v, cls, (2.0, 4.0, 2.0))
-
-
-@pytest.mark.parametrize("cls", FLOAT_CLASSES, ids=name_of)
-@pytest.mark.parametrize("divisor", [0, 0.0, (0, 0, 0), [0, -0.0, 0], V3i(0, 0, 0), V3d(0, -0.0, 0)])
-def test_float_in_place_division_does_not_test_the_divisor(cls, divisor):
-    v = cls(1, -1, 0)
-    v /= divisor
-    assert comps(v)[2] != comps(v)[2]
-    assert abs(comps(v)[0]) == INF and abs(comps(v)[1]) == INF
-
-
 def test_float_in_place_division_by_zero_gives_ieee_results():
     v = V3f(1, -1, 0)
     v /= 0
@@ -276,79 +147,3 @@ def test_float_in_place_division_by_zero_gives_ieee_results():
     w = V3f(1, 2, 3)
     w /= 1e-50
     assert_vec(w, V3f, (INF, INF, INF))
-
-
-# --- errors of the sequence forms ---------------------------------------------
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("divisor", [(1, 2), [1, 2, 3, 4], (), [], (0, 0)])
-def test_division_by_a_sequence_of_another_length(cls, divisor):
-    with raises_exactly(vexel.LogicExc, DIVISION_TUPLE):
-        cls(1, 2, 3) / divisor
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("dividend", [(1, 2), [1, 2, 3, 4], ()])
-def test_reflected_division_of_a_sequence_of_another_length(cls, dividend):
-    # the length is tested before the zero components of self
-    with raises_exactly(vexel.LogicExc, TUPLE_OF_3):
-        dividend / cls(0, 0, 0)
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("sequence", [(0, "a", 1), [0, None, 1], ("x", 0, 0)])
-def test_items_are_converted_before_any_zero_test(cls, sequence):
-    with pytest.raises(CONVERSION_ERRORS):
-        cls(2, 4, 6) / sequence
-    with pytest.raises(CONVERSION_ERRORS):
-        sequence / cls(0, 0, 0)
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("divisor", ["abc", None, (1, 2), [1, 2], (1, 2, 3, 4), [1, "a", 3],
-                                     {}, object(), V3c(1, 1, 1), V3s(1, 1, 1)])
-def test_in_place_division_by_an_unreadable_operand(cls, divisor):
-    v = cls(2, 4, 6)
-    alias = v
-    with raises_exactly(vexel.ArgExc, BAD_IN_PLACE_DIVISOR):
-        v /= divisor
-    assert v is alias
-    assert comps(v) == (2, 4, 6)
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("divisor", [(1, "a", 3), ("a", 0, 0)])
-def test_in_place_division_by_a_tuple_with_a_non_number_raises_the_conversion_error(cls, divisor):
-    v = cls(2, 4, 6)
-    with pytest.raises(TypeError):
-        v /= divisor
-    assert comps(v) == (2, 4, 6)
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("divisor", [10 ** 400, -10 ** 400])
-def test_in_place_division_by_a_number_too_large_for_a_double(cls, divisor):
-    v = cls(2, 4, 6)
-    with pytest.raises((OverflowError, vexel.ArgExc)):
-        v /= divisor
-    assert comps(v) == (2, 4, 6)
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-def test_division_names(cls):
-    v = cls(4, 8, 12)
-    for name in ("__div__", "__truediv__"):
-        assert_vec(getattr(v, name)(2), cls, (2, 4, 6))
-        assert getattr(v, name)("x") is NotImplemented
-    for name in ("__rdiv__", "__rtruediv__"):
-        assert_vec(getattr(v, name)(24), cls, (6, 3, 2))
-    for name in ("__idiv__", "__itruediv__"):
-        w = cls(4, 8, 12)
-        assert getattr(w, name)(4) is w
-        assert_vec(w, cls, (1, 2, 3))
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-def test_floor_division_is_not_bound(cls):
-    with pytest.raises(TypeError):
-        cls(4, 8, 12) // 2

@@ -1,26 +1,16 @@
-"""Inner and cross products, lengths, negate, closestVertex, the projections
-and the limits of the element type of the Vec3 value classes."""
+"""Cross products, lengths and projections of the Vec3 value classes: the
+Vec3 rows and what only Vec3 has. (What every vector family shares:
+test_vec_geometry.py.)"""
 
 import math
-import sys
 
 import pytest
 
 import vexel
 from conftest import raises_exactly
 from vec3_cases import (
-    ALL_CLASSES, FLOAT_CLASSES, I32_MAX, I32_MIN, INTEGER_CLASSES, NAN, NOT_ON_AN_AXIS, V3c,
+    ALL_CLASSES, FLOAT_CLASSES, I32_MAX, I32_MIN, NAN, NOT_ON_AN_AXIS, V3c,
     V3d, V3f, V3i, V3s, assert_vec, comps, f32, fitted, name_of)
-
-# --- dot and cross ------------------------------------------------------------
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-def test_dot_and_its_operator(cls):
-    a, b = cls(1, 2, 3), cls(4, 5, 6)
-    for result in (a.dot(b), a ^ b):
-        assert result == 32
-        assert type(result) is (int if cls in INTEGER_CLASSES else float)
-    assert comps(a) == (1, 2, 3) and comps(b) == (4, 5, 6)
 
 
 @pytest.mark.parametrize("cls, a, b, expected", [
@@ -65,8 +55,8 @@ def test_cross_wraps_in_the_element_width(cls, a, b, expected):
 
 
 @pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("method", ["dot", "cross", "__xor__", "__mod__"])
-def test_dot_and_cross_take_only_the_own_class(cls, method):
+@pytest.mark.parametrize("method", ["cross", "__mod__"])
+def test_cross_takes_only_the_own_class(cls, method):
     v = cls(1, 2, 3)
     others = [c(1, 2, 3) for c in ALL_CLASSES if c is not cls] + [(1, 2, 3), [1, 2, 3], 2]
     for other in others:
@@ -76,8 +66,6 @@ def test_dot_and_cross_take_only_the_own_class(cls, method):
             with pytest.raises(TypeError):
                 getattr(v, method)(other)
 
-
-# --- lengths ------------------------------------------------------------------
 
 @pytest.mark.parametrize("cls, v, length2, length", [
     (V3c, (0, 0, 0), 0, 0),
@@ -140,45 +128,6 @@ def test_length_of_a_nan_vector_is_nan(cls):
     assert math.isnan(cls(NAN, 0, 0).length())
 
 
-# --- negate -------------------------------------------------------------------
-
-@pytest.mark.parametrize("cls, v, expected", [
-    (V3c, (1, 0, 255), (255, 0, 1)),
-    (V3s, (-32768, 1, 0), (-32768, -1, 0)),
-    (V3i, (I32_MIN, I32_MAX, 0), (I32_MIN, -I32_MAX, 0)),
-    (V3f, (0, 1, 2), (-0.0, -1.0, -2.0)),
-    (V3d, (-0.0, -1.5, 1e300), (0.0, 1.5, -1e300)),
-])
-def test_negate_changes_self_and_returns_it(cls, v, expected):
-    u = cls(*v)
-    alias = u
-    r = u.negate()
-    assert r is alias
-    assert_vec(u, cls, expected)
-
-
-# --- closestVertex -------------------------------------------------------------
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("vertices, chosen", [
-    (((3, 0, 0), (0, 2, 0), (2, 0, 0)), 1),     # t1 and t2 tie: the earlier one
-    (((0, 0, 2), (3, 0, 0), (2, 0, 0)), 0),     # t0 and t2 tie
-    (((2, 0, 0), (0, 2, 0), (0, 0, 3)), 0),     # t0 and t1 tie
-    (((2, 0, 0), (0, 0, 2), (0, 2, 0)), 0),     # all three tie
-    (((3, 0, 0), (2, 0, 0), (1, 0, 0)), 2),
-    (((1, 1, 1), (3, 0, 0), (5, 5, 5)), 0),
-    (((9, 9, 9), (1, 1, 1), (4, 4, 4)), 1),
-])
-def test_closest_vertex_strictly_nearer_replaces_the_earlier(cls, vertices, chosen):
-    p = cls(0, 0, 0)
-    t = [cls(*x) for x in vertices]
-    r = p.closestVertex(*t)
-    assert r is not t[chosen]
-    assert_vec(r, cls, vertices[chosen])
-    assert comps(p) == (0, 0, 0)
-    assert [comps(x) for x in t] == list(vertices)
-
-
 @pytest.mark.parametrize("cls, p, vertices, expected", [
     (V3c, (0, 0, 0), ((5, 0, 0), (16, 0, 0), (1, 0, 0)), (16, 0, 0)),
     (V3s, (0, 0, 0), ((200, 0, 0), (2, 0, 0), (1, 2, 0)), (200, 0, 0)),
@@ -191,31 +140,11 @@ def test_closest_vertex_distances_in_the_element_type(cls, p, vertices, expected
 
 
 @pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-def test_closest_vertex_takes_three_vectors_of_the_own_class(cls):
-    p = cls(0, 0, 0)
-    other = V3f if cls is not V3f else V3d
-    for args in [(cls(), cls()), (cls(), cls(), other()), ((1, 2, 3), cls(), cls()),
-                 (cls(), cls(), cls(), cls())]:
-        with pytest.raises(TypeError):
-            p.closestVertex(*args)
-
-
-# --- projections ---------------------------------------------------------------
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
 @pytest.mark.parametrize("method, v, w, expected", [
-    ("project", (3, 4, 0), (2, 0, 0), (3, 0, 0)),
-    ("project", (1, 1, 0), (0, 5, 0), (0, 1, 0)),
-    ("reflect", (1, 1, 0), (1, 0, 0), (1, -1, 0)),
     ("reflect", (1, 2, 3), (0, 0, 7), (-1, -2, 3)),
-    ("orthogonal", (1, 0, 0), (1, 1, 0), (0, 1, 0)),
     ("orthogonal", (0, 0, 4), (2, 3, 5), (2, 3, 0)),
-    # a zero vector normalizes to zero
-    ("project", (1, 2, 3), (0, 0, 0), (0, 0, 0)),
-    ("orthogonal", (0, 0, 0), (1, 2, 3), (1, 2, 3)),
-    ("reflect", (1, 2, 3), (0, 0, 0), (-1, -2, -3)),
 ])
-def test_projections(cls, method, v, w, expected):
+def test_projections_along_z(cls, method, v, w, expected):
     a, b = cls(*v), cls(*w)
     assert_vec(getattr(a, method)(b), cls, fitted(cls, expected))
     assert comps(a) == v and comps(b) == w
@@ -246,47 +175,6 @@ def test_V3c_projection_normalizes_in_unsigned_char_arithmetic():
     assert_vec(V3c(2, 3, 0).project(V3c(1, 1, 0)), V3c, (5, 5, 0))
 
 
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("method", ["project", "reflect", "orthogonal"])
-def test_projections_take_only_the_own_class(cls, method):
-    other = V3d if cls is not V3d else V3f
-    for operand in (other(1, 0, 0), (1, 0, 0), [1, 0, 0], 1):
-        with pytest.raises(TypeError):
-            getattr(cls(1, 2, 3), method)(operand)
-
-
-# --- limits -------------------------------------------------------------------
-
-LIMITS = {
-    V3c: (1, 255, 0, 1),
-    V3s: (1, 32767, -32768, 1),
-    V3i: (1, I32_MAX, I32_MIN, 1),
-    V3f: (2.0 ** -23, f32(3.4028234663852886e38), -f32(3.4028234663852886e38), 2.0 ** -126),
-    V3d: (2.0 ** -52, sys.float_info.max, -sys.float_info.max, 2.0 ** -1022),
-}
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-def test_limits_of_the_element_type(cls):
-    names = ["baseTypeEpsilon", "baseTypeMax", "baseTypeMin", "baseTypeSmallest"]
-    element = int if cls in INTEGER_CLASSES else float
-    for name, expected in zip(names, LIMITS[cls]):
-        for holder in (cls, cls(1, 2, 3)):
-            value = getattr(holder, name)()
-            assert value == expected, name
-            assert type(value) is element
-    assert cls.dimensions() == 3
-    assert cls(1, 2, 3).dimensions() == 3
-
-
 def test_V3f_max_is_the_largest_finite_float():
     assert V3f.baseTypeMax() == 3.4028234663852886e38
     assert V3f(V3f.baseTypeMax(), 0, 0).x == V3f.baseTypeMax()
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("name", ["baseTypeEpsilon", "baseTypeMax", "baseTypeMin",
-                                  "baseTypeSmallest", "dimensions"])
-def test_static_methods_take_no_argument(cls, name):
-    with pytest.raises(TypeError):
-        getattr(cls, name)(1)

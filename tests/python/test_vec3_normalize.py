@@ -1,13 +1,13 @@
-"""The six normalize forms of the Vec3 value classes and their exceptions."""
-
-import math
+"""The six normalize forms of the Vec3 value classes: the Vec3 rows and the
+integer rules, and the exception classes. (What every vector family shares:
+test_vec_normalize.py.)"""
 
 import pytest
 
 import vexel
 from conftest import raises_exactly
 from vec3_cases import (
-    ALL_CLASSES, FLOAT_CLASSES, INTEGER_CLASSES, NOT_ON_AN_AXIS, NULL_VECTOR, V3c, V3d, V3f,
+    ALL_CLASSES, FLOAT_CLASSES, INTEGER_CLASSES, NOT_ON_AN_AXIS, V3c, V3d, V3f,
     V3i, V3s, assert_vec, comps, f32, name_of)
 
 IN_PLACE = ["normalize", "normalizeExc", "normalizeNonNull"]
@@ -42,47 +42,6 @@ def test_negative_component_on_an_axis(cls, form):
     assert_vec(getattr(cls(0, -7, 0), form)(), cls, (0, -1, 0))
 
 
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", IN_PLACE)
-def test_in_place_forms_change_self_and_return_it(cls, form):
-    v = cls(0, 0, 5)
-    alias = v
-    r = getattr(v, form)()
-    assert r is alias
-    assert_vec(v, cls, (0, 0, 1))
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", COPYING)
-def test_copying_forms_leave_self_unchanged(cls, form):
-    v = cls(0, 0, 5)
-    r = getattr(v, form)()
-    assert r is not v
-    assert comps(v) == (0, 0, 5)
-    assert_vec(r, cls, (0, 0, 1))
-
-
-# --- the zero vector ----------------------------------------------------------
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", ["normalizeExc", "normalizedExc"])
-def test_exc_forms_refuse_the_zero_vector(cls, form):
-    v = cls(0, 0, 0)
-    with raises_exactly(vexel.NullVecExc, NULL_VECTOR):
-        getattr(v, form)()
-    assert_vec(v, cls, (0, 0, 0))
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-def test_normalize_leaves_the_zero_vector_and_normalized_returns_it(cls):
-    v = cls(0, 0, 0)
-    assert v.normalize() is v
-    assert_vec(v, cls, (0, 0, 0))
-    r = v.normalized()
-    assert r is not v
-    assert_vec(r, cls, (0, 0, 0))
-
-
 @pytest.mark.parametrize("cls", INTEGER_CLASSES, ids=name_of)
 def test_non_null_forms_leave_a_zero_integer_vector_unchanged(cls):
     v = cls(0, 0, 0)
@@ -90,18 +49,6 @@ def test_non_null_forms_leave_a_zero_integer_vector_unchanged(cls):
     assert_vec(v, cls, (0, 0, 0))
     assert_vec(v.normalizedNonNull(), cls, (0, 0, 0))
 
-
-@pytest.mark.parametrize("cls", FLOAT_CLASSES, ids=name_of)
-def test_non_null_forms_divide_a_zero_float_vector_without_a_test(cls):
-    v = cls(0, 0, 0)
-    r = v.normalizedNonNull()
-    assert comps(v) == (0, 0, 0)
-    assert all(math.isnan(c) for c in comps(r))
-    assert v.normalizeNonNull() is v
-    assert all(math.isnan(c) for c in comps(v))
-
-
-# --- integer vectors off the axes ---------------------------------------------
 
 @pytest.mark.parametrize("cls", [V3s, V3i], ids=name_of)
 @pytest.mark.parametrize("v", [(1, 1, 0), (0, -3, 4), (1, 2, 3), (-32768, 0, 1)])
@@ -136,8 +83,6 @@ def test_V3c_divides_by_its_integer_length(v, expected, form):
     assert comps(u) == (expected if form in IN_PLACE else v)
 
 
-# --- float vectors ------------------------------------------------------------
-
 @pytest.mark.parametrize("form", ALL_FORMS)
 def test_V3f_divides_in_single_precision(form):
     assert_vec(getattr(V3f(3, 0, 4), form)(), V3f, (f32(0.6), 0.0, f32(0.8)))
@@ -159,12 +104,3 @@ def test_tiny_float_vector_normalizes_to_unit_length(cls, v, form):
 def test_normalized_vector_has_unit_length(cls):
     r = cls(3e-170, 4e-170, 0).normalized() if cls is V3d else cls(3e-25, 4e-25, 0).normalized()
     assert comps(r) == pytest.approx((0.6, 0.8, 0.0), rel=1e-6)
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-@pytest.mark.parametrize("form", ALL_FORMS)
-def test_normalize_forms_take_no_argument(cls, form):
-    v = cls(0, 0, 5)
-    with pytest.raises(TypeError):
-        getattr(v, form)(1)
-    assert comps(v) == (0, 0, 5)

@@ -1,11 +1,10 @@
-"""The repr and str texts of the Vec3 value classes."""
-
-import math
+"""The repr and str texts of the Vec3 value classes: the Vec3 rows. (What
+every vector family shares: test_vec_text.py.)"""
 
 import pytest
 
-from vec3_cases import ALL_CLASSES, FLOAT_CLASSES, I32_MIN, INTEGER_CLASSES, V3c, V3d, V3f, V3i, \
-    V3s, comps, f32, name_of
+from vec3_cases import I32_MIN, V3c, V3d, V3f, V3i, V3s
+
 
 # Integer classes: both texts are the same.
 @pytest.mark.parametrize("v, text", [
@@ -46,53 +45,3 @@ def test_float_repr_has_9_or_17_significant_digits(v, text):
 ])
 def test_float_str_has_6_significant_digits(v, text):
     assert str(v) == text
-
-
-@pytest.mark.parametrize("items", [
-    (0.1, 0.2, 0.3), (1 / 3, -2 / 3, 1e-300), (1e300, -5e-324, 2.0 ** 60 + 1),
-    (math.pi, math.e, -1.0), (0.0, -0.0, 123456789.123456789),
-])
-def test_repr_of_V3d_evaluates_to_an_equal_vector(items):
-    v = V3d(*items)
-    w = eval(repr(v), {"V3d": V3d})
-    assert type(w) is V3d
-    assert w == v
-    assert comps(w) == comps(v)
-
-
-@pytest.mark.parametrize("items", [(0.1, 0.2, 0.3), (1 / 3, 1e-30, -3e38), (2 ** 24 + 1, 7, 1e-45)])
-def test_repr_of_V3f_evaluates_to_an_equal_vector(items):
-    v = V3f(*items)
-    assert eval(repr(v), {"V3f": V3f}) == v
-
-
-def test_str_of_V3d_does_not_round_trip():
-    v = V3d(1 / 3, 0, 0)
-    assert eval(str(v), {"V3d": V3d}) != v
-
-
-@pytest.mark.parametrize("cls", ALL_CLASSES, ids=name_of)
-def test_python_subclass_prints_the_class_name_of_its_base(cls):
-    sub = type("Sub", (cls,), {})
-    v = sub(1, 2, 3)
-    expected = f"{cls.__name__}(1, 2, 3)"
-    assert repr(v) == expected
-    assert str(v) == expected
-
-
-@pytest.mark.parametrize("cls", FLOAT_CLASSES, ids=name_of)
-def test_text_of_infinities_and_nan_names_them(cls):
-    v = cls(float("inf"), float("-inf"), float("nan"))
-    for text in (repr(v), str(v)):
-        assert text.startswith(cls.__name__ + "(")
-        assert "inf" in text.lower() and "nan" in text.lower()
-
-
-@pytest.mark.parametrize("cls", INTEGER_CLASSES, ids=name_of)
-def test_text_reads_back_as_the_same_vector(cls):
-    v = cls(-3, 0, 77)
-    assert eval(repr(v), {cls.__name__: cls}) == v
-
-
-def test_float_component_is_printed_from_its_single_precision_value():
-    assert repr(V3f(f32(0.1), 0, 0)) == repr(V3f(0.1, 0, 0))

@@ -1,0 +1,87 @@
+#include "KeepAliveLinks.h"
+
+#include <boost/python.hpp>
+#include <boost/python/object/life_support.hpp>
+
+namespace bp = boost::python;
+
+namespace VexelHost {
+
+namespace {
+
+struct KeepAliveLink
+{
+    PyObject_HEAD
+    PyObject* kept;
+};
+
+PyTypeObject* s_linkType = nullptr;
+ternaryfunc s_releaseKept = nullptr;
+
+KeepAliveLink* asLink(PyObject* object) { return reinterpret_cast<KeepAliveLink*>(object); }
+
+// The interpreter calls a link once, with the cleared weak reference, and
+// holds the only reference to the link then (the weak reference gave its
+// own up, or the collector calls through it). Python code reaching a link
+// holds one more.
+PyObject* releaseKept(PyObject* self, PyObject* args, PyObject* keywords)
+{
+    PyObject* ref = PyTuple_Check(args) && PyTuple_GET_SIZE(args) == 1 ? PyTuple_GET_ITEM(args, 0) : nullptr;
+    const bool byInterpreter = keywords == nullptr && ref != nullptr && PyWeakref_CheckRef(ref)
+                               && PyWeakref_GET_OBJECT(ref) == Py_None && asLink(self)->kept != nullptr
+                               && Py_REFCNT(self) == 1;
+    if (!byInterpreter)
+    {
+        PyErr_SetString(PyExc_TypeError, "a keep-alive link is called only when the object it serves dies");
+        return nullptr;
+    }
+    return s_releaseKept(self, args, keywords);
+}
+
+// The type of the link between two throwaway objects, if it has the layout
+// read here: a plain object holding exactly the kept object, which it
+// releases when the other object dies.
+PyTypeObject* probeLinkType()
+{
+    bp::handle<> holder(PySet_New(nullptr));
+    bp::handle<> kept(PyList_New(0));
+    const Py_ssize_t keptCount = Py_REFCNT(kept.get());
+    PyObject* ref = bp::objects::make_nurse_and_patient(holder.get(), kept.get());
+    if (ref == nullptr)
+        bp::throw_error_already_set();
+    PyObject* link = PyWeakref_CheckRef(ref) ? reinterpret_cast<PyWeakReference*>(ref)->wr_callback : nullptr;
+    PyTypeObject* type = link ? Py_TYPE(link) : nullptr;
+    const bool expected = type != nullptr && type->tp_basicsize == sizeof(KeepAliveLink)
+                          && !PyType_HasFeature(type, Py_TPFLAGS_HAVE_GC) && type->tp_call != nullptr
+                          && asLink(link)->kept == kept.get() && Py_REFCNT(kept.get()) == keptCount + 1;
+    holder.reset();
+    return expected && Py_REFCNT(kept.get()) == keptCount ? type : nullptr;
+}
+
+} // namespace
+
+void prepareKeepAliveLinks()
+{
+    if (s_linkType != nullptr)
+        return;
+    PyTypeObject* type = probeLinkType();
+    if (type == nullptr)
+        return;
+    s_releaseKept = type->tp_call;
+    type->tp_call = releaseKept;
+    // The type's `__call__` wraps the unchecked function; calls go through
+    // the slot alone.
+    if (PyDict_DelItemString(type->tp_dict, "__call__") != 0)
+        PyErr_Clear();
+    PyType_Modified(type);
+    s_linkType = type;
+}
+
+PyObject* keptBy(PyObject* callback)
+{
+    return callback != nullptr && s_linkType != nullptr && Py_TYPE(callback) == s_linkType
+               ? asLink(callback)->kept
+               : nullptr;
+}
+
+} // namespace VexelHost

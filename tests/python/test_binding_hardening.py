@@ -1,0 +1,247 @@
+"""No Python code breaks an instance through the binding layer: `__init__`
+refuses foreign and live receivers, `__dict__` refuses deletion and
+non-dicts, and cycles through instances are collected. Every case runs in a
+child interpreter over every class of the module."""
+
+import pytest
+
+from binding_classes import CLASSES, constructor_arguments, name_of, run_in_child
+
+PRELUDE = """
+import gc, weakref
+import vexel
+from binding_classes import CLASSES, constructor_arguments
+
+def refused(call, *args):
+    try:
+        call(*args)
+    except TypeError:
+        return
+    raise AssertionError("accepted: %r" % (args,))
+
+def value(v):
+    if isinstance(v, (int, float, str)):
+        return v
+    try:
+        return [value(x) for x in v] if len(v) < 16 else len(v)
+    except TypeError:
+        return repr(v)
+
+cls = next(c for c in CLASSES if c.__qualname__ == {name!r})
+args = {args!r}
+"""
+
+
+def run_for(cls, body, **kw):
+    args = constructor_arguments(cls)
+    if args is None and "cls(*args)" in body:
+        pytest.skip("no constructor arguments known for this class")
+    run_in_child(PRELUDE.format(name=cls.__qualname__, args=args) + body, **kw)
+
+
+FOREIGN_RECEIVER = """
+others = [c(*constructor_arguments(c)) for c in CLASSES
+          if not issubclass(c, cls) and not issubclass(cls, c) and constructor_arguments(c) is not None]
+foreign = [(1, 2, 3), ValueError("x"), object(), [1, 2, 3], 1.5, "text", None, cls, cls.__init__] + others
+for receiver in foreign:
+    refused(cls.__init__, receiver, *(args or ()))
+    refused(cls.__init__, receiver)
+    refused(lambda: cls.__init__.__get__(receiver, cls)(*(args or ())))
+    refused(cls.__init__.__call__, receiver)
+    repr(receiver)
+refused(cls.__init__)
+assert not any(callable(r) for r in gc.get_referents(cls.__init__) if r is not cls)
+error = ValueError("x")
+refused(cls.__init__, error, *(args or ()))
+assert error.__traceback__ is None and error.args == ("x",)
+gc.collect()
+"""
+
+SUBCLASS_RECEIVER = """
+class Derived(cls):
+    def __init__(self, *a):
+        super().__init__(*a)
+        self.extra = 1
+d = Derived(*args)
+assert d.extra == 1 and isinstance(d, cls)
+fresh = cls.__new__(cls)
+cls.__init__(fresh, *args)
+assert value(fresh) == value(cls(*args))
+"""
+
+INSTANCE_DICT = """
+for v in (cls(*args), cls.__new__(cls)):
+    refused(delattr, v, "__dict__")
+    for bad in (object(), None, [("a", 1)], 3):
+        refused(setattr, v, "__dict__", bad)
+    v.__dict__ = {"a": 1}
+    assert v.a == 1 and v.__dict__ == {"a": 1}
+    refused(delattr, v, "__dict__")
+    assert v.a == 1
+    for write in (lambda: setattr(v, "__weakref__", 1), lambda: delattr(v, "__weakref__"),
+                  lambda: cls.__mro__[-2].__dict__["__weakref__"].__set__(v, ())):
+        try:
+            write()
+        except AttributeError:
+            pass
+        else:
+            raise AssertionError("__weakref__ written")
+    ref = weakref.ref(v)
+    assert v.__weakref__ is ref
+
+class Derived(cls):
+    def method(self):
+        return 7
+d = Derived(*args)
+refused(setattr, d, "__dict__", object())
+assert [d.method() for _ in range(100)] == [7] * 100
+bare = cls.__mro__[-2]()
+refused(delattr, bare, "__dict__")
+gc.collect()
+"""
+
+REINITIALISATION = """
+v = cls(*args)
+before = value(v)
+refused(v.__init__, *args)
+refused(cls.__init__, v, *args)
+assert value(v) == before
+"""
+
+ATTRIBUTE_CYCLE = """
+class Derived(cls):
+    pass
+for make in (lambda: cls(*args), lambda: cls.__new__(cls), lambda: Derived(*args)):
+    gc.collect()
+    a = make()
+    a.me = a
+    a.__dict__["box"] = [a, {"again": a}]
+    alive = weakref.ref(a)
+    del a
+    assert gc.collect() > 0 and alive() is None, make
+"""
+
+CASES = {
+    "foreign receiver": FOREIGN_RECEIVER,
+    "subclass receiver": SUBCLASS_RECEIVER,
+    "instance __dict__ and __weakref__": INSTANCE_DICT,
+    "re-initialisation": REINITIALISATION,
+    "attribute cycle": ATTRIBUTE_CYCLE,
+}
+
+
+@pytest.mark.parametrize("cls", CLASSES, ids=name_of)
+@pytest.mark.parametrize("case", list(CASES), ids=list(CASES))
+def test_every_class_survives(case, cls):
+    run_for(cls, CASES[case])
+
+
+def _gives_element_references(cls):
+    args = constructor_arguments(cls)
+    if args is None:
+        return False
+    try:
+        item = cls(*args)[0]
+    except Exception:
+        return False
+    return type(item) in CLASSES
+
+
+ELEMENT_CLASSES = [c for c in CLASSES if _gives_element_references(c)]
+
+ELEMENT_REFERENCES = """
+gc.collect()
+va = cls(*args)
+va.first = va[0]
+alive = weakref.ref(va)
+del va
+assert gc.collect() > 0 and alive() is None
+
+# A reference alone keeps its array, through collections too.
+element = cls(*args)[0]
+gc.collect()
+element.first = element
+repr(element), gc.collect(), repr(element)
+array = cls(*args)
+element = array[1]
+alive = weakref.ref(array)
+del array
+gc.collect()
+assert alive() is not None
+repr(element)
+del element
+assert alive() is None
+
+# Python code cannot make a keep-alive link let its array go.
+array = cls(*args)
+element = array[0]
+alive = weakref.ref(array)
+del array
+link = weakref.getweakrefs(element)[0].__callback__
+for forged in ((weakref.ref(element),), (), (None,), (weakref.ref(cls(*args)),)):
+    refused(link, *forged)
+del link
+gc.collect()
+assert alive() is not None
+repr(element)
+del element
+assert alive() is None
+
+# A cycle reached from outside stays; it goes with the last outside reference.
+va = cls(*args)
+va.first = va[0]
+outside = va.first
+alive = weakref.ref(va)
+del va
+gc.collect()
+assert alive() is not None
+repr(outside)
+del outside
+gc.collect()
+assert alive() is None
+"""
+
+
+@pytest.mark.parametrize("cls", ELEMENT_CLASSES, ids=name_of)
+def test_element_references_keep_their_array_and_are_collected(cls):
+    run_for(cls, ELEMENT_REFERENCES)
+
+
+# The reproductions as they were reported, each ending in a Python exception.
+REPORTED = {
+    "V3c init on a tuple": "t = (1, 2, 3)\nrefused(vexel.V3c.__init__, t)\nprint(t)",
+    "V3f init on an exception": "e = ValueError('x')\nrefused(vexel.V3f.__init__, e, 1, 2, 3)\ne.__traceback__",
+    "IntArray init on objects": "for _ in range(10000):\n    refused(vexel.IntArray.__init__, object(), 3)\ngc.collect()",
+    "del __dict__": "v = vexel.V3f(1, 2, 3)\nrefused(delattr, v, '__dict__')",
+    "__dict__ = object()": "v = vexel.V3f(1, 2, 3)\nrefused(setattr, v, '__dict__', object())\nv.x",
+}
+
+
+@pytest.mark.parametrize("code", list(REPORTED.values()), ids=list(REPORTED))
+def test_reported_reproductions_raise(code):
+    run_in_child(PRELUDE.format(name="V3f", args=(1, 2, 3)) + code)
+
+
+RSS_GROWTH = """
+def rss():
+    with open("/proc/self/statm") as f:
+        return int(f.read().split()[1]) * {page}
+
+v = cls(*args)
+start = rss()
+for _ in range(300000):
+    try:
+        v.__init__(*args)
+    except TypeError:
+        pass
+growth = rss() - start
+assert growth < 20 * 2 ** 20, growth
+print(growth)
+"""
+
+
+@pytest.mark.parametrize("name, args", [("IntArray", (16,)), ("V3f", (1, 2, 3))])
+def test_reinitialising_300000_times_does_not_grow(name, args):
+    import os
+    code = PRELUDE.format(name=name, args=args) + RSS_GROWTH.format(page=os.sysconf("SC_PAGE_SIZE"))
+    run_in_child(code)

@@ -1,0 +1,199 @@
+"""The vector families as the shared vector tests see them: one descriptor a
+family, holding its classes, its dimension and its texts. A test of the
+behaviour every family shares runs over the rows of FAMILIES; a new family
+joins those tests by adding its row here."""
+
+import array
+import dataclasses
+import math
+
+import pytest
+
+import vexel
+
+I32_MIN = -2 ** 31
+I32_MAX = 2 ** 31 - 1
+NAN = float("nan")
+INF = float("inf")
+
+# The error Boost.Python's number conversion raises for an item it rejects:
+# a TypeError for a wrong kind, an OverflowError for a value out of range.
+CONVERSION_ERRORS = (TypeError, OverflowError)
+
+# The element types by the letter that ends a class name, with their widths.
+INTEGER_LETTERS = "csi"
+FLOAT_LETTERS = "fd"
+INTEGER_BITS = {"c": 8, "s": 16, "i": 32}
+# The classes of these element types are read as operands by every class of
+# their family.
+OTHER_TYPE_LETTERS = "ifd"
+
+
+@dataclasses.dataclass(frozen=True)
+class VectorFamily:
+    name: str
+    dimension: int
+    components: tuple
+    # Element type letter -> value class, and -> array class where bound.
+    classes: dict
+    arrays: dict
+    bad_constructor: str
+    tuple_length: str
+    list_length: str
+    division_tuple: str
+    compare_tuple: str
+    scale_tuple: str
+    in_place_divisor: str
+    array_tuple: str
+    array_doc: str
+
+    def items(self, *values):
+        """The first `dimension` of the values: the items of a vector."""
+        assert len(values) >= self.dimension
+        return tuple(values[: self.dimension])
+
+    def vec(self, cls, *values):
+        """A vector of cls from the first `dimension` values."""
+        return cls(*self.items(*values))
+
+    def other_type_classes(self):
+        return [self.classes[c] for c in OTHER_TYPE_LETTERS if c in self.classes]
+
+
+VEC3 = VectorFamily(
+    name="Vec3", dimension=3, components=("x", "y", "z"),
+    classes={"c": vexel.V3c, "s": vexel.V3s, "i": vexel.V3i, "f": vexel.V3f, "d": vexel.V3d},
+    arrays={"f": vexel.V3fArray, "d": vexel.V3dArray},
+    bad_constructor="invalid parameters passed to Vec3 constructor",
+    tuple_length="tuple must have length of 3",
+    list_length="list must have length of 3",
+    division_tuple="Vec3 expects tuple of length 3",
+    compare_tuple="tuple of length 3 expected",
+    scale_tuple="tuple must have length of 1 or 3",
+    in_place_divisor="V3 division expects an argumentconvertible to a V3",
+    array_tuple="tuple of length 3 expected",
+    array_doc="Fixed length array of VERIV_NAMESPACE::Vec3",
+)
+
+FAMILIES = [VEC3]
+
+
+def name_of(value):
+    """pytest id of a class parameter; other values keep their default id."""
+    return getattr(value, "__name__", None)
+
+
+def f32(x):
+    """x rounded to single precision."""
+    return array.array("f", [x])[0]
+
+
+def letter(cls):
+    return cls.__name__[-1]
+
+
+def is_integer(cls):
+    return letter(cls) in INTEGER_LETTERS
+
+
+def value_classes(letters=INTEGER_LETTERS + FLOAT_LETTERS):
+    """pytest parameters (family, cls): every value class of every family
+    whose element type is among letters."""
+    return [pytest.param(f, cls, id=cls.__name__)
+            for f in FAMILIES for c, cls in f.classes.items() if c in letters]
+
+
+def integer_classes():
+    return value_classes(INTEGER_LETTERS)
+
+
+def float_classes():
+    return value_classes(FLOAT_LETTERS)
+
+
+def per_class(table):
+    """pytest parameters (family, cls, *row) from rows (letter, *row): each
+    row for every family that has a class of that element type."""
+    return [pytest.param(f, f.classes[c], *row, id=f"{f.classes[c].__name__}-{i}")
+            for f in FAMILIES for i, (c, *row) in enumerate(table) if c in f.classes]
+
+
+def array_classes():
+    """pytest parameters (family, array class, element class)."""
+    return [pytest.param(f, array, f.classes[c], id=array.__name__)
+            for f in FAMILIES for c, array in f.arrays.items()]
+
+
+def fit(cls, n):
+    """The integer n reduced to the element width of cls (values of the
+    float classes pass unchanged)."""
+    bits = INTEGER_BITS.get(letter(cls))
+    if bits is None:
+        return n
+    n %= 2 ** bits
+    if letter(cls) != "c" and n >= 2 ** (bits - 1):
+        n -= 2 ** bits
+    return n
+
+
+def fitted(cls, items):
+    return tuple(fit(cls, n) for n in items)
+
+
+def with_last(items, change):
+    """items with change added to the last one."""
+    return items[:-1] + (items[-1] + change,)
+
+
+def with_item(family, items, position, value):
+    """items with the one at position replaced by value: a negative position
+    counts from the end, a position past the end is the last one."""
+    items = list(items)
+    items[position if position < 0 else min(position, family.dimension - 1)] = value
+    return tuple(items)
+
+
+def comps(family, v):
+    return tuple(getattr(v, c) for c in family.components)
+
+
+def same_value(a, b):
+    """Equal numbers, NaN equal to NaN, and the sign of a zero kept."""
+    if isinstance(a, float) and math.isnan(a):
+        return isinstance(b, float) and math.isnan(b)
+    if a != b:
+        return False
+    if a == 0 and isinstance(a, float) and isinstance(b, float):
+        return math.copysign(1, a) == math.copysign(1, b)
+    return True
+
+
+def assert_vec(family, v, cls, expected):
+    """v is an object of exactly cls holding the components expected."""
+    assert type(v) is cls, f"{type(v).__name__} is not {cls.__name__}"
+    got = comps(family, v)
+    assert len(got) == len(expected)
+    assert all(same_value(g, e) for g, e in zip(got, expected)), f"{got} != {tuple(expected)}"
+    element = int if is_integer(cls) else float
+    assert all(type(g) is element for g in got)
+
+
+class LyingTuple(tuple):
+    """A tuple whose __len__ reports a length it does not have."""
+
+    def __new__(cls, items, length):
+        self = super().__new__(cls, items)
+        self.length = length
+        return self
+
+    def __len__(self):
+        return self.length
+
+
+class LyingList(list):
+    def __init__(self, items, length):
+        super().__init__(items)
+        self.length = length
+
+    def __len__(self):
+        return self.length

@@ -1,0 +1,35 @@
+#ifndef VEXEL_VECTRAITS_H
+#define VEXEL_VECTRAITS_H
+
+// What the shared vector wrappers need to know of a vector template beyond
+// V::dimensions() and V::BaseType: the texts of its messages and how one of
+// its arguments is read. One specialization per vector template (Vec3Traits.h
+// for Veriv::Vec3); the wrappers of vec/ are written once over V and read
+// everything that differs from here.
+//
+// A specialization provides:
+//   template <class S> using Of           the same vector template over S
+//   constructorMessage                    anything a constructor cannot read
+//   tupleLengthMessage, listLengthMessage a constructor's sequence of the
+//                                         wrong length; tupleLengthMessage
+//                                         also for sums, differences and
+//                                         the reflected quotients
+//   divisorLengthMessage                  v / sequence of the wrong length
+//   tupleComparisonMessage                ==, != and the tolerance tests
+//                                         with a tuple of the wrong length
+//   scaleTupleMessage                     v * tuple of neither 1 nor n items
+//   inPlaceDivisionMessage                v /= anything that is no vector
+//                                         and no number
+//   arraySetItemMessage                   a[i] = tuple of the wrong length
+//   arrayDoc                              the docstring of the array class
+//   static bool extract(PyObject*, V&)    a vector argument given as a
+//                                         vector object, tuple or list
+
+namespace Vexel {
+
+template <class V>
+struct VecTraits;
+
+} // namespace Vexel
+
+#endif
