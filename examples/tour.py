@@ -62,3 +62,16 @@ for attempt, call in [("V3i(1, 2, 3) / 0", lambda: vexel.V3i(1, 2, 3) / 0),
         call()
     except vexel.MathExc as e:
         print(f"{attempt:<34} {type(e).__name__}: {e}")
+
+ray = vexel.Line3f((0.25, 0.25, 5), (0.25, 0.25, 4))
+print(f"{'ray':<34} {ray}")
+print(f"{'ray.intersectWithTriangle(...)':<34} {ray.intersectWithTriangle((0, 0, 0), (1, 0, 0), (0, 1, 0))}")
+floor = vexel.Plane3f((0, 0, 1), 2)
+print(f"{'floor.intersect(ray)':<34} {floor.intersect(ray)}")
+camera = vexel.Frustumf()
+print(f"{'Frustumf().planes()[0]':<34} {camera.planes()[0]}")
+print(f"{'camera.projectScreenToRay((1, 1))':<34} {camera.projectScreenToRay((1, 1))}")
+try:
+    vexel.Frustumf(1, 10, -1, 1, 1, 1, False).aspect()
+except vexel.DivzeroExc as e:
+    print(f"{'flat frustum .aspect()':<34} {type(e).__name__}: {e}")

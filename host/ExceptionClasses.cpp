@@ -63,6 +63,8 @@ void registerExceptionClasses()
     add<Zid::InvalidFpOpExc, Zid::MathExc>("InvalidFpOpExc");
     add<Veriv::NullVecExc, Zid::MathExc>("NullVecExc");
     add<Veriv::IntVecNormalizeExc, Zid::MathExc>("IntVecNormalizeExc");
+    add<Veriv::SingMatrixExc, Zid::MathExc>("SingMatrixExc");
+    add<Veriv::ZeroScaleExc, Zid::MathExc>("ZeroScaleExc");
 
     Vexfault::setBaseExcTranslator(s_translator);
     bp::register_exception_translator<Zid::BaseExc>(&translateBaseExc);

@@ -3,6 +3,8 @@
 #include <boost/python/class.hpp>
 
 #include <core/StringArray.h>
+#include <geometry/GeometryRegister.h>
+#include <matrix/MatrixRegister.h>
 #include <vec/VectorClassTable.h>
 #include <vectorize/BasicTypes.h>
 
@@ -16,6 +18,24 @@ void registerClassFamilies()
     Vexel::register_basicTypes();
     Vexel::register_StringArrays();
     VEXEL_VECTOR_CLASSES(VEXEL_REGISTER_VALUE, VEXEL_REGISTER_ARRAY)
+
+    Vexel::register_Matrix33<float>();
+    Vexel::register_Matrix33<double>();
+    Vexel::register_Matrix44<float>();
+    Vexel::register_Matrix44<double>();
+    Vexel::register_M33Array<float>();
+    Vexel::register_M33Array<double>();
+    Vexel::register_M44Array<float>();
+    Vexel::register_M44Array<double>();
+    Vexel::register_Shear<float>();
+    Vexel::register_Shear<double>();
+
+    Vexel::register_Line<float>();
+    Vexel::register_Line<double>();
+    Vexel::register_Plane<float>();
+    Vexel::register_Plane<double>();
+    Vexel::register_Frustum<float>();
+    Vexel::register_Frustum<double>();
 }
 
 } // namespace VexelHost

@@ -3,7 +3,7 @@
 # Run as root. Pass "test" to add the test tools.
 set -euo pipefail
 
-packages=(g++ cmake make ccache python3 python3-dev libboost-python1.74-dev)
+packages=(g++ cmake make ccache python3 python3-dev libboost-python1.74-dev libeigen3-dev)
 if [ "${1:-}" = "test" ]; then
   packages+=(libgtest-dev python3-pytest)
 fi

@@ -6,27 +6,27 @@
 // transformed as a point with the translation in row 2, a Vec3 by the
 // whole matrix (MatrixVecProduct.h).
 
+#include "MatrixSquare.h"
 #include "MatrixVecProduct.h"
 #include "Vec2.h"
 #include "Vec3.h"
 
+#include <cmath>
 #include <type_traits>
 
 namespace Veriv {
 
 template <class T>
-class Matrix33
+class Matrix33 : public MatrixSquare<Matrix33<T>, T, 3>
 {
   public:
-    using BaseType = T;
-
     T x[3][3];
 
     T* operator[](int row) { return x[row]; }
     const T* operator[](int row) const { return x[row]; }
 
     // The identity.
-    Matrix33() { makeIdentity(); }
+    Matrix33() { this->makeIdentity(); }
 
     // Every element a.
     explicit Matrix33(T a)
@@ -42,22 +42,106 @@ class Matrix33
     {
     }
 
-    void makeIdentity()
+    // Each element converted from S.
+    template <class S>
+    explicit Matrix33(const Matrix33<S>& m)
     {
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
-                x[r][c] = r == c ? T(1) : T(0);
+                x[r][c] = static_cast<T>(m.x[r][c]);
     }
 
-    bool operator==(const Matrix33& m) const
+    // The determinant of the 2x2 submatrix without row r and column c. The
+    // kept rows and columns are chosen by comparison, so an index below 0
+    // acts as 0 and one above 2 as 2.
+    T minorOf(int r, int c) const
     {
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                if (x[r][c] != m.x[r][c])
-                    return false;
-        return true;
+        const int r0 = r < 1 ? 1 : 0, r1 = r < 2 ? 2 : 1;
+        const int c0 = c < 1 ? 1 : 0, c1 = c < 2 ? 2 : 1;
+        return fastMinor(r0, r1, c0, c1);
     }
-    bool operator!=(const Matrix33& m) const { return !(*this == m); }
+
+    // x[r0][c0] * x[r1][c1] - x[r0][c1] * x[r1][c0]; indices in 0..2.
+    T fastMinor(int r0, int r1, int c0, int c1) const { return x[r0][c0] * x[r1][c1] - x[r0][c1] * x[r1][c0]; }
+
+    // Element (i, j) = a[i] * b[j].
+    template <class S>
+    void outerProduct(const Vec3<S>& a, const Vec3<S>& b)
+    {
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                x[i][j] = static_cast<T>(a[i] * b[j]);
+    }
+
+    // Transforms of the plane for row vectors: S(a, b) = diag(a, b, 1);
+    // H(a, b) rows (1, b, 0), (a, 1, 0), (0, 0, 1); Tr(a, b) the identity
+    // with row 2 (a, b, 1); R(a) rows (cos a, sin a, 0), (-sin a, cos a, 0),
+    // (0, 0, 1). The set forms make the matrix that transform; scale, shear
+    // and translate multiply it on the left (applied first), rotate on the
+    // right (applied last).
+    template <class S>
+    const Matrix33& setScale(const Vec2<S>& s)
+    {
+        *this = Matrix33(T(s.x), 0, 0, 0, T(s.y), 0, 0, 0, 1);
+        return *this;
+    }
+    template <class S>
+    const Matrix33& scale(const Vec2<S>& s)
+    {
+        for (int c = 0; c < 3; ++c)
+        {
+            x[0][c] = x[0][c] * T(s.x);
+            x[1][c] = x[1][c] * T(s.y);
+        }
+        return *this;
+    }
+    template <class S>
+    const Matrix33& setShear(const Vec2<S>& h)
+    {
+        *this = Matrix33(1, T(h.y), 0, T(h.x), 1, 0, 0, 0, 1);
+        return *this;
+    }
+    template <class S>
+    const Matrix33& shear(const Vec2<S>& h)
+    {
+        const T a = T(h.x), b = T(h.y);
+        for (int c = 0; c < 3; ++c)
+        {
+            const T r0 = x[0][c], r1 = x[1][c];
+            x[0][c] = r0 + b * r1;
+            x[1][c] = r1 + a * r0;
+        }
+        return *this;
+    }
+    template <class S>
+    const Matrix33& setTranslation(const Vec2<S>& t)
+    {
+        *this = Matrix33(1, 0, 0, 0, 1, 0, T(t.x), T(t.y), 1);
+        return *this;
+    }
+    template <class S>
+    const Matrix33& translate(const Vec2<S>& t)
+    {
+        for (int c = 0; c < 3; ++c)
+            x[2][c] = x[2][c] + T(t.x) * x[0][c] + T(t.y) * x[1][c];
+        return *this;
+    }
+    Vec2<T> translation() const { return Vec2<T>(x[2][0], x[2][1]); }
+
+    template <class S>
+    const Matrix33& setRotation(S angle)
+    {
+        const T c = T(std::cos(angle)), s = T(std::sin(angle));
+        *this = Matrix33(c, s, 0, -s, c, 0, 0, 0, 1);
+        return *this;
+    }
+    template <class S>
+    const Matrix33& rotate(S angle)
+    {
+        Matrix33 r;
+        r.setRotation(angle);
+        return *this *= r;
+    }
 
     // dst = src * this as a point: (a / w, b / w). dst may be src.
     template <class S>

@@ -2,8 +2,9 @@
 #define VERIV_MATRIXVECPRODUCT_H
 
 // Products of a row vector and a square matrix (v * m, the vector on the
-// left; a point's translation is the matrix's last row). V is Vec2 or Vec3
-// of base type S, M a matrix of element type T indexed m[row][column].
+// left; a point's translation is the matrix's last row). V is a vector of
+// base type S (Vec2 or Vec3 as a point, any vector as a direction), M a
+// matrix of element type T indexed m[row][column].
 //
 // Products and sums are formed in the wider type P of S and T, each vector
 // component and matrix element first converted to P, and summed row by row

@@ -3,9 +3,11 @@
 
 // Two-component vector of a numeric base type: the components x, y stored
 // back to back and nothing else. Arithmetic, conversions and the length and
-// normalization rules are those of Vec3 (see Vec3.h).
+// normalization rules are those of every vector class (see Vec3.h); the
+// point product with a 3x3 matrix is in Matrix33.h.
 
 #include "VecCompare.h"
+#include "VecComponentwise.h"
 #include "VecLength.h"
 #include "VecNormalize.h"
 #include "VerivLimits.h"
@@ -45,72 +47,37 @@ class Vec2
         y = b;
     }
 
-    bool operator==(const Vec2& v) const { return x == v.x && y == v.y; }
+    bool operator==(const Vec2& v) const { return vecEqual(*this, v); }
     bool operator!=(const Vec2& v) const { return !(*this == v); }
 
     bool equalWithAbsError(const Vec2& v, T e) const { return vecEqualWithAbsError(*this, v, e); }
     bool equalWithRelError(const Vec2& v, T e) const { return vecEqualWithRelError(*this, v, e); }
 
-    T dot(const Vec2& v) const { return wrapAdd(wrapMul(x, v.x), wrapMul(y, v.y)); }
+    T dot(const Vec2& v) const { return vecDot(*this, v); }
     T operator^(const Vec2& v) const { return dot(v); }
 
     // The z component of the cross product of (x, y, 0) and (v.x, v.y, 0).
     T cross(const Vec2& v) const { return wrapSub(wrapMul(x, v.y), wrapMul(y, v.x)); }
     T operator%(const Vec2& v) const { return cross(v); }
 
-    Vec2& operator+=(const Vec2& v)
-    {
-        x = wrapAdd(x, v.x);
-        y = wrapAdd(y, v.y);
-        return *this;
-    }
-    Vec2 operator+(const Vec2& v) const { return Vec2(wrapAdd(x, v.x), wrapAdd(y, v.y)); }
+    Vec2& operator+=(const Vec2& v) { return vecAddInPlace(*this, v); }
+    Vec2 operator+(const Vec2& v) const { return vecAdd(*this, v); }
 
-    Vec2& operator-=(const Vec2& v)
-    {
-        x = wrapSub(x, v.x);
-        y = wrapSub(y, v.y);
-        return *this;
-    }
-    Vec2 operator-(const Vec2& v) const { return Vec2(wrapSub(x, v.x), wrapSub(y, v.y)); }
+    Vec2& operator-=(const Vec2& v) { return vecSubInPlace(*this, v); }
+    Vec2 operator-(const Vec2& v) const { return vecSub(*this, v); }
 
-    Vec2 operator-() const { return Vec2(wrapNeg(x), wrapNeg(y)); }
-    Vec2& negate()
-    {
-        x = wrapNeg(x);
-        y = wrapNeg(y);
-        return *this;
-    }
+    Vec2 operator-() const { return vecNeg(*this); }
+    Vec2& negate() { return vecNegInPlace(*this); }
 
-    Vec2& operator*=(const Vec2& v)
-    {
-        x = wrapMul(x, v.x);
-        y = wrapMul(y, v.y);
-        return *this;
-    }
-    Vec2& operator*=(T a)
-    {
-        x = wrapMul(x, a);
-        y = wrapMul(y, a);
-        return *this;
-    }
-    Vec2 operator*(const Vec2& v) const { return Vec2(wrapMul(x, v.x), wrapMul(y, v.y)); }
-    Vec2 operator*(T a) const { return Vec2(wrapMul(x, a), wrapMul(y, a)); }
+    Vec2& operator*=(const Vec2& v) { return vecMulInPlace(*this, v); }
+    Vec2& operator*=(T a) { return vecScaleInPlace(*this, a); }
+    Vec2 operator*(const Vec2& v) const { return vecMul(*this, v); }
+    Vec2 operator*(T a) const { return vecScale(*this, a); }
 
     Vec2& operator/=(const Vec2& v) { return *this = *this / v; }
     Vec2& operator/=(T a) { return *this = *this / a; }
-    Vec2 operator/(const Vec2& v) const
-    {
-        if (isZeroDivisor(v.x) || isZeroDivisor(v.y))
-            throwDivisionByZero();
-        return Vec2(wrapDiv(x, v.x), wrapDiv(y, v.y));
-    }
-    Vec2 operator/(T a) const
-    {
-        if (isZeroDivisor(a))
-            throwDivisionByZero();
-        return Vec2(wrapDiv(x, a), wrapDiv(y, a));
-    }
+    Vec2 operator/(const Vec2& v) const { return vecDiv(*this, v); }
+    Vec2 operator/(T a) const { return vecDivScalar(*this, a); }
 
     T length2() const { return vecLength2(*this); }
     T length() const { return vecLength(*this); }
@@ -130,21 +97,9 @@ class Vec2
         vecNormalizeNonNull(*this);
         return *this;
     }
-    Vec2 normalized() const
-    {
-        Vec2 v(*this);
-        return v.normalize();
-    }
-    Vec2 normalizedExc() const
-    {
-        Vec2 v(*this);
-        return v.normalizeExc();
-    }
-    Vec2 normalizedNonNull() const
-    {
-        Vec2 v(*this);
-        return v.normalizeNonNull();
-    }
+    Vec2 normalized() const { return vecNormalized(*this); }
+    Vec2 normalizedExc() const { return vecNormalizedExc(*this); }
+    Vec2 normalizedNonNull() const { return vecNormalizedNonNull(*this); }
 
     static constexpr int dimensions() { return 2; }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }

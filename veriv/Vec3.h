@@ -10,6 +10,7 @@
 // is written. Conversions between base types follow narrowTo.
 
 #include "VecCompare.h"
+#include "VecComponentwise.h"
 #include "VecLength.h"
 #include "VecNormalize.h"
 #include "VerivLimits.h"
@@ -52,14 +53,14 @@ class Vec3
         z = c;
     }
 
-    bool operator==(const Vec3& v) const { return x == v.x && y == v.y && z == v.z; }
+    bool operator==(const Vec3& v) const { return vecEqual(*this, v); }
     bool operator!=(const Vec3& v) const { return !(*this == v); }
 
     bool equalWithAbsError(const Vec3& v, T e) const { return vecEqualWithAbsError(*this, v, e); }
     bool equalWithRelError(const Vec3& v, T e) const { return vecEqualWithRelError(*this, v, e); }
 
     // Inner product, summed from x to z.
-    T dot(const Vec3& v) const { return wrapAdd(wrapAdd(wrapMul(x, v.x), wrapMul(y, v.y)), wrapMul(z, v.z)); }
+    T dot(const Vec3& v) const { return vecDot(*this, v); }
     T operator^(const Vec3& v) const { return dot(v); }
 
     // Right-handed cross product, this vector on the left.
@@ -71,64 +72,24 @@ class Vec3
     Vec3 operator%(const Vec3& v) const { return cross(v); }
     Vec3& operator%=(const Vec3& v) { return *this = cross(v); }
 
-    Vec3& operator+=(const Vec3& v)
-    {
-        x = wrapAdd(x, v.x);
-        y = wrapAdd(y, v.y);
-        z = wrapAdd(z, v.z);
-        return *this;
-    }
-    Vec3 operator+(const Vec3& v) const { return Vec3(wrapAdd(x, v.x), wrapAdd(y, v.y), wrapAdd(z, v.z)); }
+    Vec3& operator+=(const Vec3& v) { return vecAddInPlace(*this, v); }
+    Vec3 operator+(const Vec3& v) const { return vecAdd(*this, v); }
 
-    Vec3& operator-=(const Vec3& v)
-    {
-        x = wrapSub(x, v.x);
-        y = wrapSub(y, v.y);
-        z = wrapSub(z, v.z);
-        return *this;
-    }
-    Vec3 operator-(const Vec3& v) const { return Vec3(wrapSub(x, v.x), wrapSub(y, v.y), wrapSub(z, v.z)); }
+    Vec3& operator-=(const Vec3& v) { return vecSubInPlace(*this, v); }
+    Vec3 operator-(const Vec3& v) const { return vecSub(*this, v); }
 
-    Vec3 operator-() const { return Vec3(wrapNeg(x), wrapNeg(y), wrapNeg(z)); }
-    Vec3& negate()
-    {
-        x = wrapNeg(x);
-        y = wrapNeg(y);
-        z = wrapNeg(z);
-        return *this;
-    }
+    Vec3 operator-() const { return vecNeg(*this); }
+    Vec3& negate() { return vecNegInPlace(*this); }
 
-    Vec3& operator*=(const Vec3& v)
-    {
-        x = wrapMul(x, v.x);
-        y = wrapMul(y, v.y);
-        z = wrapMul(z, v.z);
-        return *this;
-    }
-    Vec3& operator*=(T a)
-    {
-        x = wrapMul(x, a);
-        y = wrapMul(y, a);
-        z = wrapMul(z, a);
-        return *this;
-    }
-    Vec3 operator*(const Vec3& v) const { return Vec3(wrapMul(x, v.x), wrapMul(y, v.y), wrapMul(z, v.z)); }
-    Vec3 operator*(T a) const { return Vec3(wrapMul(x, a), wrapMul(y, a), wrapMul(z, a)); }
+    Vec3& operator*=(const Vec3& v) { return vecMulInPlace(*this, v); }
+    Vec3& operator*=(T a) { return vecScaleInPlace(*this, a); }
+    Vec3 operator*(const Vec3& v) const { return vecMul(*this, v); }
+    Vec3 operator*(T a) const { return vecScale(*this, a); }
 
     Vec3& operator/=(const Vec3& v) { return *this = *this / v; }
     Vec3& operator/=(T a) { return *this = *this / a; }
-    Vec3 operator/(const Vec3& v) const
-    {
-        if (isZeroDivisor(v.x) || isZeroDivisor(v.y) || isZeroDivisor(v.z))
-            throwDivisionByZero();
-        return Vec3(wrapDiv(x, v.x), wrapDiv(y, v.y), wrapDiv(z, v.z));
-    }
-    Vec3 operator/(T a) const
-    {
-        if (isZeroDivisor(a))
-            throwDivisionByZero();
-        return Vec3(wrapDiv(x, a), wrapDiv(y, a), wrapDiv(z, a));
-    }
+    Vec3 operator/(const Vec3& v) const { return vecDiv(*this, v); }
+    Vec3 operator/(T a) const { return vecDivScalar(*this, a); }
 
     T length2() const { return vecLength2(*this); }
     T length() const { return vecLength(*this); }
@@ -148,21 +109,9 @@ class Vec3
         vecNormalizeNonNull(*this);
         return *this;
     }
-    Vec3 normalized() const
-    {
-        Vec3 v(*this);
-        return v.normalize();
-    }
-    Vec3 normalizedExc() const
-    {
-        Vec3 v(*this);
-        return v.normalizeExc();
-    }
-    Vec3 normalizedNonNull() const
-    {
-        Vec3 v(*this);
-        return v.normalizeNonNull();
-    }
+    Vec3 normalized() const { return vecNormalized(*this); }
+    Vec3 normalizedExc() const { return vecNormalizedExc(*this); }
+    Vec3 normalizedNonNull() const { return vecNormalizedNonNull(*this); }
 
     static constexpr int dimensions() { return 3; }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }

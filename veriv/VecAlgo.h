@@ -1,7 +1,7 @@
 #ifndef VERIV_VECALGO_H
 #define VERIV_VECALGO_H
 
-// Geometric functions over any vector type of the library (Vec2, Vec3),
+// Geometric functions over any vector type of the library (Vec2, Vec3, Vec4),
 // computed in the vector's base type.
 
 namespace Veriv {

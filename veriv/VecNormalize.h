@@ -11,6 +11,11 @@
 //   normalizeExc     throws NullVecExc for length 0;
 //   normalizeNonNull divides without a test; an integer vector of length 0
 //                    is left unchanged instead of being divided by zero.
+// The copying forms give the zero vector for length 0: a copy of a vector
+// that is already zero (signs of floating zeros kept), else (0, ...); an
+// unsigned char vector can have length 0 without being zero, as
+// (128, 128, 128, 128). normalizedNonNull of a floating vector divides as
+// normalizeNonNull does.
 //
 // Signed integer base types can only express unit vectors along an axis:
 // the one non-zero component becomes its sign and the others stay 0. A
@@ -119,6 +124,48 @@ inline void vecNormalizeNonNull(V& v)
             if (length == T(0))
                 return;
         divideByLength(v, length);
+    }
+}
+
+template <class V>
+inline V vecNormalized(const V& v)
+{
+    using T = typename V::BaseType;
+    V r(v);
+    if constexpr (hasIntegerLength<T>)
+    {
+        normalizeAlongAxis(r);
+    }
+    else
+    {
+        const T length = vecLength(v);
+        if (length == T(0))
+            return isNullVec(v) ? r : V(T(0));
+        divideByLength(r, length);
+    }
+    return r;
+}
+
+template <class V>
+inline V vecNormalizedExc(const V& v)
+{
+    V r(v);
+    vecNormalizeExc(r);
+    return r;
+}
+
+template <class V>
+inline V vecNormalizedNonNull(const V& v)
+{
+    if constexpr (std::is_integral_v<typename V::BaseType>)
+    {
+        return vecNormalized(v);
+    }
+    else
+    {
+        V r(v);
+        divideByLength(r, vecLength(v));
+        return r;
     }
 }
 

@@ -6,5 +6,7 @@ namespace Veriv {
 // every module of the process catches the same types.
 NullVecExc::~NullVecExc() noexcept = default;
 IntVecNormalizeExc::~IntVecNormalizeExc() noexcept = default;
+SingMatrixExc::~SingMatrixExc() noexcept = default;
+ZeroScaleExc::~ZeroScaleExc() noexcept = default;
 
 } // namespace Veriv

@@ -8,6 +8,7 @@
 #include <veriv/Quat.h>
 #include <veriv/Vec2.h>
 #include <veriv/Vec3.h>
+#include <veriv/Vec4.h>
 
 #include <iomanip>
 #include <limits>
@@ -25,26 +26,36 @@ void printComponent(std::ostream* os, T value)
         *os << std::setprecision(std::numeric_limits<T>::max_digits10) << value;
 }
 
+// Any vector class: its components in order.
+template <class V>
+void printVec(const V& v, std::ostream* os)
+{
+    *os << "(";
+    for (int i = 0; i < V::dimensions(); ++i)
+    {
+        if (i > 0)
+            *os << ", ";
+        printComponent(os, v[i]);
+    }
+    *os << ")";
+}
+
 template <class T>
 void PrintTo(const Vec2<T>& v, std::ostream* os)
 {
-    *os << "(";
-    printComponent(os, v.x);
-    *os << ", ";
-    printComponent(os, v.y);
-    *os << ")";
+    printVec(v, os);
 }
 
 template <class T>
 void PrintTo(const Vec3<T>& v, std::ostream* os)
 {
-    *os << "(";
-    printComponent(os, v.x);
-    *os << ", ";
-    printComponent(os, v.y);
-    *os << ", ";
-    printComponent(os, v.z);
-    *os << ")";
+    printVec(v, os);
+}
+
+template <class T>
+void PrintTo(const Vec4<T>& v, std::ostream* os)
+{
+    printVec(v, os);
 }
 
 template <class T>

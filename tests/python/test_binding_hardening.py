@@ -23,7 +23,8 @@ def value(v):
     if isinstance(v, (int, float, str)):
         return v
     try:
-        return [value(x) for x in v] if len(v) < 16 else len(v)
+        n = len(v)
+        return [value(v[i]) for i in range(n)] if n < 16 else n
     except TypeError:
         return repr(v)
 

@@ -1,0 +1,69 @@
+#ifndef VEXEL_MATRIXROW_H
+#define VEXEL_MATRIXROW_H
+
+// Element access of the matrix classes: m[i] is a row object over row i of
+// the matrix's own storage, m[i][j] reads and m[i][j] = v writes element
+// (i, j) in place. Indexes run from -N to N - 1; anything else raises
+// IndexError "Index out of range". A row keeps its matrix object alive.
+
+#include <boost/python.hpp>
+
+#include <core/PyErrors.h>
+#include <core/PythonIndex.h>
+
+#include <cstdint>
+
+namespace Vexel {
+
+// index, counted from the end when negative; IndexError outside -n .. n-1.
+inline int matrixIndex(Py_ssize_t index, int n)
+{
+    if (index < 0)
+        index += n;
+    if (index < 0 || index >= n)
+        throwIndexError("Index out of range");
+    return static_cast<int>(index);
+}
+
+template <class T, int N>
+struct MatrixRow
+{
+    T* m_data;
+
+    static int64_t len(const MatrixRow&) { return N; }
+    static T& getitem(MatrixRow& row, PythonIndex j) { return row.m_data[matrixIndex(j.value(), N)]; }
+    static void setitem(MatrixRow& row, PythonIndex j, const T& value)
+    {
+        row.m_data[matrixIndex(j.value(), N)] = value;
+    }
+};
+
+template <class M>
+MatrixRow<typename M::BaseType, M::dimensions()> getMatrixRow(M& m, PythonIndex i)
+{
+    return {m[matrixIndex(i.value(), M::dimensions())]};
+}
+
+template <class T, int N>
+void registerMatrixRow(const char* name)
+{
+    namespace bp = boost::python;
+    using Row = MatrixRow<T, N>;
+    registerPythonIndexConverter();
+    bp::class_<Row>(name, bp::no_init)
+        .def("__len__", &Row::len)
+        .def("__getitem__", &Row::getitem, bp::return_value_policy<bp::copy_non_const_reference>())
+        .def("__setitem__", &Row::setitem);
+}
+
+// m.__getitem__: the row object keeps the matrix object alive.
+template <class M, class Cls>
+void bindMatrixRowAccess(Cls& cls)
+{
+    namespace bp = boost::python;
+    cls.def("__getitem__", &getMatrixRow<M>, bp::with_custodian_and_ward_postcall<0, 1>());
+}
+
+} // namespace Vexel
+
+#endif

@@ -1,0 +1,276 @@
+#ifndef VERIV_MATRIXEXTRACT_H
+#define VERIV_MATRIXEXTRACT_H
+
+// Decomposition of a transform M = S * H * R * T for row vectors: S the
+// scaling, H the shear, R a rotation, T the translation, as setScale,
+// setShear, setRotation (or the XYZ Euler angles of MatrixEuler.h) and
+// setTranslation build them. For 4x4 matrices the shear is (xy, xz, yz), the
+// matrix H(xy, xz, yz, 0, 0, 0); for 3x3 matrices a single factor h, the
+// matrix H(h, 0).
+//
+// The scaling and shear come from Gram-Schmidt orthogonalization of the rows
+// of the upper-left block; a negative determinant of the orthonormal rows
+// negates the scales (and the rows). A scale is nearly 0 when it is 0 or
+// when dividing a row element by it overflows: then the functions throw
+// ZeroScaleExc "Cannot remove zero scaling from matrix." if exc is true and
+// return false otherwise. Out-values written before that point keep what
+// was written; the matrix of the removing forms is changed only on success.
+
+#include "Matrix33.h"
+#include "Matrix44.h"
+#include "MatrixEuler.h"
+#include "Vec2.h"
+#include "Vec3.h"
+#include "VerivExc.h"
+#include "VerivLimits.h"
+
+#include <zid/ZidThrow.h>
+
+#include <cmath>
+
+namespace Veriv {
+
+inline constexpr const char* zeroScaleMessage = "Cannot remove zero scaling from matrix.";
+
+namespace detail {
+
+// False (or ZeroScaleExc) when dividing an element of row by scale would
+// overflow, which includes a zero scale.
+template <class V>
+bool checkForZeroScaleInRow(typename V::BaseType scale, const V& row, bool exc)
+{
+    using T = typename V::BaseType;
+    const T size = std::abs(scale);
+    for (int i = 0; i < V::dimensions(); ++i)
+        if (size < T(1) && std::abs(row[i]) >= Limits<T>::max() * size)
+        {
+            if (exc)
+                Zid::throwExc<ZeroScaleExc>(zeroScaleMessage);
+            return false;
+        }
+    return true;
+}
+
+// Divides the rows by their largest element, so the lengths below neither
+// overflow nor underflow; that element, or 0 for a zero block.
+template <class V, int N>
+bool normalizeRowsByLargest(V (&row)[N], typename V::BaseType& largest, bool exc)
+{
+    using T = typename V::BaseType;
+    largest = 0;
+    for (const V& r : row)
+        for (int j = 0; j < V::dimensions(); ++j)
+            if (std::abs(r[j]) > largest)
+                largest = std::abs(r[j]);
+    if (largest != T(0))
+        for (V& r : row)
+        {
+            if (!checkForZeroScaleInRow(largest, r, exc))
+                return false;
+            r = r / largest;
+        }
+    return true;
+}
+
+} // namespace detail
+
+template <class T>
+bool extractAndRemoveScalingAndShear(Matrix44<T>& mat, Vec3<T>& scl, Vec3<T>& shr, bool exc = true)
+{
+    Vec3<T> row[3];
+    for (int i = 0; i < 3; ++i)
+        row[i] = Vec3<T>(mat[i][0], mat[i][1], mat[i][2]);
+    T largest;
+    if (!detail::normalizeRowsByLargest(row, largest, exc))
+        return false;
+
+    scl.x = row[0].length();
+    if (!detail::checkForZeroScaleInRow(scl.x, row[0], exc))
+        return false;
+    row[0] = row[0] / scl.x;
+
+    shr[0] = row[0].dot(row[1]);
+    row[1] = row[1] - row[0] * shr[0];
+    scl.y = row[1].length();
+    if (!detail::checkForZeroScaleInRow(scl.y, row[1], exc))
+        return false;
+    row[1] = row[1] / scl.y;
+    shr[0] = shr[0] / scl.y;
+
+    shr[1] = row[0].dot(row[2]);
+    row[2] = row[2] - row[0] * shr[1];
+    shr[2] = row[1].dot(row[2]);
+    row[2] = row[2] - row[1] * shr[2];
+    scl.z = row[2].length();
+    if (!detail::checkForZeroScaleInRow(scl.z, row[2], exc))
+        return false;
+    row[2] = row[2] / scl.z;
+    shr[1] = shr[1] / scl.z;
+    shr[2] = shr[2] / scl.z;
+
+    if (row[0].dot(row[1].cross(row[2])) < T(0))
+        for (int i = 0; i < 3; ++i)
+        {
+            scl[i] = -scl[i];
+            row[i] = -row[i];
+        }
+
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            mat[i][j] = row[i][j];
+    if (largest != T(0))
+        scl = scl * largest;
+    return true;
+}
+
+template <class T>
+bool extractAndRemoveScalingAndShear(Matrix33<T>& mat, Vec2<T>& scl, T& shr, bool exc = true)
+{
+    Vec2<T> row[2];
+    for (int i = 0; i < 2; ++i)
+        row[i] = Vec2<T>(mat[i][0], mat[i][1]);
+    T largest;
+    if (!detail::normalizeRowsByLargest(row, largest, exc))
+        return false;
+
+    scl.x = row[0].length();
+    if (!detail::checkForZeroScaleInRow(scl.x, row[0], exc))
+        return false;
+    row[0] = row[0] / scl.x;
+
+    shr = row[0].dot(row[1]);
+    row[1] = row[1] - row[0] * shr;
+    scl.y = row[1].length();
+    if (!detail::checkForZeroScaleInRow(scl.y, row[1], exc))
+        return false;
+    row[1] = row[1] / scl.y;
+    shr = shr / scl.y;
+
+    if (row[0].x * row[1].y - row[0].y * row[1].x < T(0))
+        for (int i = 0; i < 2; ++i)
+        {
+            scl[i] = -scl[i];
+            row[i] = -row[i];
+        }
+
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            mat[i][j] = row[i][j];
+    if (largest != T(0))
+        scl = scl * largest;
+    return true;
+}
+
+template <class M, class V, class H>
+bool extractScalingAndShear(const M& mat, V& scl, H& shr, bool exc = true)
+{
+    M copy(mat);
+    return extractAndRemoveScalingAndShear(copy, scl, shr, exc);
+}
+
+template <class T>
+bool extractScaling(const Matrix44<T>& mat, Vec3<T>& scl, bool exc = true)
+{
+    Vec3<T> shr;
+    return extractScalingAndShear(mat, scl, shr, exc);
+}
+
+template <class T>
+bool extractScaling(const Matrix33<T>& mat, Vec2<T>& scl, bool exc = true)
+{
+    T shr = 0;
+    return extractScalingAndShear(mat, scl, shr, exc);
+}
+
+// rot the XYZ Euler angles (4x4) or the angle (3x3) of R, tran the
+// translation row. mat is unchanged.
+template <class T>
+bool extractSHRT(const Matrix44<T>& mat, Vec3<T>& s, Vec3<T>& h, Vec3<T>& rot, Vec3<T>& tran, bool exc = true)
+{
+    Matrix44<T> r(mat);
+    if (!extractAndRemoveScalingAndShear(r, s, h, exc))
+        return false;
+    extractEulerXYZ(r, rot);
+    tran = mat.translation();
+    return true;
+}
+
+template <class T>
+bool extractSHRT(const Matrix33<T>& mat, Vec2<T>& s, T& h, T& rot, Vec2<T>& tran, bool exc = true)
+{
+    Matrix33<T> r(mat);
+    if (!extractAndRemoveScalingAndShear(r, s, h, exc))
+        return false;
+    extractEuler(r, rot);
+    tran = mat.translation();
+    return true;
+}
+
+// The matrix without its scaling and shear: R * T.
+template <class M>
+bool removeScalingAndShear(M& mat, bool exc = true)
+{
+    M r(mat);
+    if constexpr (M::dimensions() == 4)
+    {
+        Vec3<typename M::BaseType> scl, shr;
+        if (!extractAndRemoveScalingAndShear(r, scl, shr, exc))
+            return false;
+    }
+    else
+    {
+        Vec2<typename M::BaseType> scl;
+        typename M::BaseType shr = 0;
+        if (!extractAndRemoveScalingAndShear(r, scl, shr, exc))
+            return false;
+    }
+    mat = r;
+    return true;
+}
+
+// The matrix without its scaling: H * R * T.
+template <class M>
+bool removeScaling(M& mat, bool exc = true)
+{
+    using T = typename M::BaseType;
+    M r(mat);
+    if constexpr (M::dimensions() == 4)
+    {
+        Vec3<T> scl, shr;
+        if (!extractAndRemoveScalingAndShear(r, scl, shr, exc))
+            return false;
+        r.shear(shr);
+    }
+    else
+    {
+        Vec2<T> scl;
+        T shr = 0;
+        if (!extractAndRemoveScalingAndShear(r, scl, shr, exc))
+            return false;
+        r.shear(Vec2<T>(shr, T(0)));
+    }
+    mat = r;
+    return true;
+}
+
+// Copies of mat without its scaling (and shear); an unchanged copy when the
+// scaling is nearly 0 and exc is false.
+template <class M>
+M sansScaling(const M& mat, bool exc = true)
+{
+    M r(mat);
+    removeScaling(r, exc);
+    return r;
+}
+
+template <class M>
+M sansScalingAndShear(const M& mat, bool exc = true)
+{
+    M r(mat);
+    removeScalingAndShear(r, exc);
+    return r;
+}
+
+} // namespace Veriv
+
+#endif
