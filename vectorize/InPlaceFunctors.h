@@ -8,41 +8,33 @@
 
 namespace Vexel {
 
-template <class T1, class T2>
-struct op_iadd
+namespace detail {
+
+template <template <class, class, class> class ValueOp, class T1, class T2>
+struct AssignValueOf
 {
-    static void evaluate(T1& a, const T2& b) { a = op_add<T1, T2, T1>::evaluate(a, b); }
+    static void evaluate(T1& a, const T2& b) { a = ValueOp<T1, T2, T1>::evaluate(a, b); }
 };
 
-template <class T1, class T2>
-struct op_isub
-{
-    static void evaluate(T1& a, const T2& b) { a = op_sub<T1, T2, T1>::evaluate(a, b); }
-};
+} // namespace detail
 
 template <class T1, class T2>
-struct op_imul
-{
-    static void evaluate(T1& a, const T2& b) { a = op_mul<T1, T2, T1>::evaluate(a, b); }
-};
+struct op_iadd : detail::AssignValueOf<op_add, T1, T2> {};
 
 template <class T1, class T2>
-struct op_idiv
-{
-    static void evaluate(T1& a, const T2& b) { a = op_div<T1, T2, T1>::evaluate(a, b); }
-};
+struct op_isub : detail::AssignValueOf<op_sub, T1, T2> {};
 
 template <class T1, class T2>
-struct op_imod
-{
-    static void evaluate(T1& a, const T2& b) { a = op_mod<T1, T2, T1>::evaluate(a, b); }
-};
+struct op_imul : detail::AssignValueOf<op_mul, T1, T2> {};
 
 template <class T1, class T2>
-struct op_ipow
-{
-    static void evaluate(T1& a, const T2& b) { a = op_pow<T1, T2, T1>::evaluate(a, b); }
-};
+struct op_idiv : detail::AssignValueOf<op_div, T1, T2> {};
+
+template <class T1, class T2>
+struct op_imod : detail::AssignValueOf<op_mod, T1, T2> {};
+
+template <class T1, class T2>
+struct op_ipow : detail::AssignValueOf<op_pow, T1, T2> {};
 
 } // namespace Vexel
 

@@ -2,14 +2,17 @@
 // array, a masked reference, a stride-3 view or a scalar, for the
 // three-operand value task and the in-place tasks. Every index of a range
 // is evaluated exactly once and meets the elements its operands show at it.
+// Also the call over three operands: its result and its length rule.
 
 #include "ArrayTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <core/FixedArray.h>
 #include <vectorize/UnitStrideLoops.h>
+#include <vectorize/VectorizedCall.h>
 #include <vectorize/VectorizedOperation.h>
 #include <vectorize/VectorizedVoidOperation.h>
+#include <zid/ZidExc.h>
 
 #include <ostream>
 #include <string>
@@ -177,6 +180,42 @@ std::string mixName(const ::testing::TestParamInfo<std::tuple<Shape, Shape, Shap
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ThreeOperandMix, ::testing::Combine(kShapes, kShapes, kShapes), mixName);
+
+// --- the call over three operands ------------------------------------------
+
+struct ClampValue
+{
+    static int evaluate(const int& v, const int& low, const int& high) { return v < low ? low : (high < v ? high : v); }
+};
+
+TEST(ThreeOperandCall, ScalarsAloneGiveOneValue)
+{
+    EXPECT_EQ((runVectorizedOperation<ClampValue, int, int, int, int>(15, 0, 10)), 10);
+}
+
+TEST(ThreeOperandCall, ArraysAndAScalarGiveANewArrayOfTheArraysLength)
+{
+    FixedArray<int> source = intArray({-5, 99, 5, 99, 15});
+    FixedArray<int> values3(source, intArray({1, 0, 1, 0, 1}));
+    const FixedArray<int> high = intArray({10, 3, 12});
+    const FixedArray<int> result =
+        runVectorizedOperation<ClampValue, FixedArray<int>, const FixedArray<int>&, int, const FixedArray<int>&>(
+            values3, 0, high);
+    EXPECT_EQ(values(result), (std::vector<int>{0, 3, 12}));
+    EXPECT_FALSE(result.isMaskedReference());
+}
+
+TEST(ThreeOperandCall, ArraysOfDifferentLengthsAreRefused)
+{
+    const FixedArray<int> three = intArray({1, 2, 3}), four = intArray({1, 2, 3, 4});
+    using Call = FixedArray<int> (*)(const FixedArray<int>&, int, const FixedArray<int>&);
+    const Call call = &runVectorizedOperation<ClampValue, FixedArray<int>, const FixedArray<int>&, int,
+                                              const FixedArray<int>&>;
+    EXPECT_EQ(messageOf<Zid::ArgExc>([&] { call(three, 0, four); }),
+              "Array dimensions passed into function do not match");
+    EXPECT_EQ(messageOf<Zid::ArgExc>([&] { call(four, 0, three); }),
+              "Array dimensions passed into function do not match");
+}
 
 // --- in place ---------------------------------------------------------------
 
