@@ -39,7 +39,7 @@
 namespace Vexel {
 
 template <class T>
-boost::python::class_<Veriv::Vec3<T>> register_Vec3()
+VectorPythonClass<Veriv::Vec3<T>> register_Vec3()
 {
     namespace bp = boost::python;
     using V = Veriv::Vec3<T>;
