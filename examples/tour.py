@@ -75,3 +75,9 @@ try:
     vexel.Frustumf(1, 10, -1, 1, 1, 1, False).aspect()
 except vexel.DivzeroExc as e:
     print(f"{'flat frustum .aspect()':<34} {type(e).__name__}: {e}")
+
+turns = vexel.QuatfArray(vexel.EulerfArray(vexel.Eulerf(0, 0, 1.5707964), 3))
+points = vexel.V3fArray(vexel.V3f(1, 0, 0), 3)
+points[2] = vexel.V3f(0, 2, 0)
+show("points * quarter turns about z", points * turns)
+show("their rotation angles", turns.angle())
