@@ -20,6 +20,7 @@
 
 #include "EulerConstruction.h"
 #include "EulerMethods.h"
+#include "EnumValueGuard.h"
 #include "EulerOrders.h"
 #include "EulerText.h"
 
@@ -37,12 +38,14 @@ void registerEulerEnumerations(VectorPythonClass<Veriv::Euler<T>>& cls)
         order.value(row.name, static_cast<typename E::Order>(row.value));
     order.export_values();
     cls.attr("Default") = bp::object(static_cast<typename E::Order>(E::Default));
+    guardEnumValues(order);
 
-    bp::enum_<typename E::Axis>("Axis").value("X", E::X).value("Y", E::Y).value("Z", E::Z).export_values();
-    bp::enum_<typename E::InputLayout>("InputLayout")
-        .value("XYZLayout", E::XYZLayout)
-        .value("IJKLayout", E::IJKLayout)
-        .export_values();
+    bp::enum_<typename E::Axis> axis("Axis");
+    axis.value("X", E::X).value("Y", E::Y).value("Z", E::Z).export_values();
+    guardEnumValues(axis);
+    bp::enum_<typename E::InputLayout> layout("InputLayout");
+    layout.value("XYZLayout", E::XYZLayout).value("IJKLayout", E::IJKLayout).export_values();
+    guardEnumValues(layout);
 }
 
 template <class T>
@@ -50,7 +53,6 @@ VectorPythonClass<Veriv::Euler<T>> register_Euler()
 {
     namespace bp = boost::python;
     using E = Veriv::Euler<T>;
-    using V = Veriv::Vec3<T>;
     using M33 = Veriv::Matrix33<T>;
     using M44 = Veriv::Matrix44<T>;
     using Q = Veriv::Quat<T>;

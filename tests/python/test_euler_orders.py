@@ -146,3 +146,33 @@ def test_xyz_tuple_items_are_checked(cls, bad, error):
     assert e == cls(1, 2, 3)
     with pytest.raises(TypeError):
         e.setXYZVector([1, 2, 3])
+
+
+ENUMERATIONS = [vexel.Eulerf.Order, vexel.Eulerd.Order, vexel.Eulerf.Axis, vexel.Eulerd.InputLayout]
+
+
+@pytest.mark.parametrize("enum", ENUMERATIONS, ids=lambda e: e.__qualname__)
+@pytest.mark.parametrize("value", [2 ** 31, -2 ** 31 - 1, 2 ** 63, -2 ** 63 - 1, 10 ** 400])
+def test_enumeration_objects_of_numbers_beyond_int_are_refused(enum, value):
+    for make in (lambda: enum(value), lambda: enum.__new__(enum, value), lambda: enum.__base__(value)):
+        with pytest.raises(OverflowError):
+            make()
+    with pytest.raises(TypeError):
+        int.__new__(enum, value)
+
+    class Derived(enum):
+        pass
+    with pytest.raises(OverflowError):
+        Derived(value)
+
+
+@pytest.mark.parametrize("enum", ENUMERATIONS, ids=lambda e: e.__qualname__)
+def test_enumeration_objects_of_int_numbers_and_copies(enum):
+    import copy
+    made = enum(2 ** 31 - 1)
+    assert int(made) == 2 ** 31 - 1 and type(made) is enum and repr(made).endswith("(2147483647)")
+    assert int(enum(-2 ** 31)) == -2 ** 31 and int(enum("12")) == 12
+    first = enum.values[min(enum.values)]
+    assert copy.copy(first) == first and copy.deepcopy(first) == first
+    with pytest.raises(TypeError):
+        enum.__new__(int, 1)
