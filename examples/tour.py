@@ -106,3 +106,9 @@ for i in range(3):
 hsv.b[:, :] = vexel.FloatArray2D(0.5, 3, 1)
 print(f"{'value halved, back to RGB':<34} {[str(hsv.item(i, 0).hsv2rgb()) for i in range(3)]}")
 print(f"{'Color3c(255, 128, 0).rgb2hsv()':<34} {vexel.Color3c(255, 128, 0).rgb2hsv()}")
+
+turns = vexel.QuatfArray(vexel.EulerfArray(vexel.Eulerf(0, 0, 1.5707964), 3))
+points = vexel.V3fArray(vexel.V3f(1, 0, 0), 3)
+points[2] = vexel.V3f(0, 2, 0)
+show("points * quarter turns about z", points * turns)
+show("their rotation angles", turns.angle())

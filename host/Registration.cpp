@@ -8,6 +8,7 @@
 #include <functions/RegisterFunctions.h>
 #include <geometry/GeometryRegister.h>
 #include <matrix/MatrixRegister.h>
+#include <rotation/RotationRegister.h>
 #include <vec/VectorClassTable.h>
 #include <vectorize/BasicTypes.h>
 
@@ -55,6 +56,11 @@ void registerClassFamilies()
     Vexel::register_M44Array<double>();
     Vexel::register_Shear<float>();
     Vexel::register_Shear<double>();
+
+    Vexel::register_Quat<float>();
+    Vexel::register_Quat<double>();
+    Vexel::register_QuatArray<float>();
+    Vexel::register_QuatArray<double>();
 
     Vexel::register_Line<float>();
     Vexel::register_Line<double>();

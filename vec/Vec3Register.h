@@ -11,10 +11,12 @@
 
 #include <veriv/Vec3.h>
 
+#include "VectorClassTable.h"
+
 namespace Vexel {
 
 template <class T>
-boost::python::class_<Veriv::Vec3<T>> register_Vec3();
+VectorPythonClass<Veriv::Vec3<T>> register_Vec3();
 
 } // namespace Vexel
 

@@ -36,7 +36,7 @@ template <class T>
 void register_Vec3PartSumsAndComparisons(boost::python::class_<Veriv::Vec3<T>>& cls);
 
 template <class T>
-boost::python::class_<Veriv::Vec3<T>> register_Vec3()
+VectorPythonClass<Veriv::Vec3<T>> register_Vec3()
 {
     namespace bp = boost::python;
     using V = Veriv::Vec3<T>;

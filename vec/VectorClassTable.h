@@ -20,10 +20,14 @@
 // keep each row on a line of its own). A new element type of a family is
 // one row; a new family adds its rows and its Veriv header below.
 
+#include <boost/python/bases.hpp>
 #include <boost/python/class_fwd.hpp>
+
+#include <type_traits>
 
 #include <core/FixedArray.h>
 #include <veriv/Vec3.h>
+#include <veriv/Euler.h>
 
 #define VEXEL_VECTOR_CLASSES(VALUE, ARRAY)       \
     VALUE(vec, Vec3, unsigned char, V3c)         \
@@ -32,7 +36,23 @@
     VALUE(vec, Vec3, float, V3f)                 \
     VALUE(vec, Vec3, double, V3d)                \
     ARRAY(vec, Vec3, float)                      \
-    ARRAY(vec, Vec3, double)
+    ARRAY(vec, Vec3, double)                     \
+    VALUE(rotation, Euler, float, Eulerf)        \
+    VALUE(rotation, Euler, double, Eulerd)       \
+    ARRAY(rotation, Euler, float)                \
+    ARRAY(rotation, Euler, double)
+
+namespace Vexel {
+
+// The Boost.Python class of a value class: a class derived from the Vec3 of
+// its base type (Euler angles) has that Vec3 class as its Python base. Each
+// register_Family<T> is declared and defined with this return type.
+template <class V, class Vec3 = Veriv::Vec3<typename V::BaseType>>
+using VectorPythonClass =
+    boost::python::class_<V, std::conditional_t<std::is_base_of_v<Vec3, V> && !std::is_same_v<Vec3, V>,
+                                                boost::python::bases<Vec3>, boost::python::detail::not_specified>>;
+
+} // namespace Vexel
 
 // Expansions of the table used more than once.
 
@@ -42,14 +62,14 @@
 // be declared again).
 #define VEXEL_DECLARE_VALUE_REGISTRATION(folder, Family, BaseType, Name)  \
     template <class T>                                                    \
-    boost::python::class_<Veriv::Family<T>> register_##Family();
+    VectorPythonClass<Veriv::Family<T>> register_##Family();
 #define VEXEL_DECLARE_ARRAY_REGISTRATION(folder, Family, BaseType)        \
     template <class T>                                                    \
     boost::python::class_<FixedArray<Veriv::Family<T>>> register_##Family##Array();
 
 // The instantiation of one row's registration function.
 #define VEXEL_INSTANTIATE_VALUE_REGISTRATION(folder, Family, BaseType, Name) \
-    template boost::python::class_<Veriv::Family<BaseType>> register_##Family<BaseType>();
+    template VectorPythonClass<Veriv::Family<BaseType>> register_##Family<BaseType>();
 #define VEXEL_INSTANTIATE_ARRAY_REGISTRATION(folder, Family, BaseType)       \
     template boost::python::class_<FixedArray<Veriv::Family<BaseType>>> register_##Family##Array<BaseType>();
 

@@ -1,0 +1,41 @@
+#ifndef VEXEL_EULERARRAYREGISTERROWS_H
+#define VEXEL_EULERARRAYREGISTERROWS_H
+
+// The Euler angle array classes EulerfArray and EulerdArray:
+// register_EulerArray<T>, instantiated once per row of the vector class
+// table. The array template's members, then the construction from a
+// quaternion array, == and != element by element (the angles only, as
+// vectors: the order takes no part), and the conversions from 3x3 and 4x4
+// matrix arrays (every element in order XYZ).
+
+#include <boost/python/class.hpp>
+#include <boost/python/make_constructor.hpp>
+
+#include <core/FixedArrayRegister.h>
+#include <matrix/MatrixArray.h>
+#include <vec/VecArray.h>
+#include <vectorize/ConversionConstructor.h>
+#include <vectorize/EqualityOperators.h>
+
+#include "EulerArrayConversions.h"
+#include "QuatClassName.h"
+
+namespace Vexel {
+
+template <class T>
+boost::python::class_<FixedArray<Veriv::Euler<T>>> register_EulerArray()
+{
+    namespace bp = boost::python;
+    using E = Veriv::Euler<T>;
+
+    auto cls = FixedArray<E>::register_("Fixed length array of VERIV_NAMESPACE::Euler");
+    cls.def("__init__", bp::make_constructor(&eulerArrayFromQuatArray<T>));
+    bindEqualityOperators<E>(cls);
+    bindConversionConstructor<E, Veriv::Matrix33<T>>(cls);
+    bindConversionConstructor<E, Veriv::Matrix44<T>>(cls);
+    return cls;
+}
+
+} // namespace Vexel
+
+#endif

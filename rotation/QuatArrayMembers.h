@@ -1,0 +1,140 @@
+#ifndef VEXEL_QUATARRAYMEMBERS_H
+#define VEXEL_QUATARRAYMEMBERS_H
+
+// The members of the quaternion arrays beyond the array template's: the
+// component views r, x, y, z and the rotation members. Each rotation member
+// tests every length before it makes or writes anything, then makes one
+// pass on the calling thread with the interpreter lock held, reading and
+// writing every array through its mask and stride.
+
+#include <memory>
+
+#include <core/FixedArray.h>
+#include <vec/VecArray.h>
+#include <vec/VecArrayComponent.h>
+#include <veriv/Euler.h>
+#include <veriv/Quat.h>
+#include <zid/FloatControl.h>
+#include <zid/ZidExc.h>
+#include <zid/ZidThrow.h>
+
+#include "QuatClassName.h"
+
+namespace Vexel {
+
+// r is component 0, x, y, z the components 1 to 3 of v.
+template <class T, int Component>
+FixedArray<T> quatArrayComponent(FixedArray<Veriv::Quat<T>>& a)
+{
+    static_assert(Veriv::hasPackedQuatLayout<T>);
+    return elementComponentView<T, 4, Component>(a);
+}
+
+template <class Q, class S>
+void requireSameLength(const FixedArray<Q>& self, const FixedArray<S>& other)
+{
+    if (self.len() != other.len())
+        Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
+}
+
+template <class T>
+void quatArraySetRotation(FixedArray<Veriv::Quat<T>>& self, const FixedArray<Veriv::Vec3<T>>& from,
+                          const FixedArray<Veriv::Vec3<T>>& to)
+{
+    Zid::FloatTrapGuard guard;
+    requireSameLength(self, from);
+    requireSameLength(self, to);
+    const size_t n = static_cast<size_t>(self.len());
+    for (size_t i = 0; i < n; ++i)
+        self[i].setRotation(from[i], to[i]);
+}
+
+template <class T>
+FixedArray<Veriv::Vec3<T>> quatArrayAxis(const FixedArray<Veriv::Quat<T>>& self)
+{
+    Zid::FloatTrapGuard guard;
+    const size_t n = static_cast<size_t>(self.len());
+    FixedArray<Veriv::Vec3<T>> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
+    for (size_t i = 0; i < n; ++i)
+        result[i] = self[i].axis();
+    return result;
+}
+
+template <class T>
+FixedArray<T> quatArrayAngle(const FixedArray<Veriv::Quat<T>>& self)
+{
+    Zid::FloatTrapGuard guard;
+    const size_t n = static_cast<size_t>(self.len());
+    FixedArray<T> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
+    for (size_t i = 0; i < n; ++i)
+        result[i] = self[i].angle();
+    return result;
+}
+
+template <class T>
+void quatArraySetAxisAngle(FixedArray<Veriv::Quat<T>>& self, const FixedArray<Veriv::Vec3<T>>& axis,
+                           const FixedArray<T>& angle)
+{
+    Zid::FloatTrapGuard guard;
+    requireSameLength(self, axis);
+    requireSameLength(self, angle);
+    const size_t n = static_cast<size_t>(self.len());
+    for (size_t i = 0; i < n; ++i)
+        self[i].setAxisAngle(axis[i], angle[i]);
+}
+
+// Element i is self[i] * other[i].
+template <class T>
+FixedArray<Veriv::Quat<T>> quatArrayMul(const FixedArray<Veriv::Quat<T>>& self,
+                                        const FixedArray<Veriv::Quat<T>>& other)
+{
+    Zid::FloatTrapGuard guard;
+    requireSameLength(self, other);
+    const size_t n = static_cast<size_t>(self.len());
+    FixedArray<Veriv::Quat<T>> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
+    for (size_t i = 0; i < n; ++i)
+        result[i] = self[i] * other[i];
+    return result;
+}
+
+// Element i is v rotated by self[i], the vector on the left.
+template <class T>
+FixedArray<Veriv::Vec3<T>> quatArrayRotateVec(const FixedArray<Veriv::Quat<T>>& self, const Veriv::Vec3<T>& v)
+{
+    Zid::FloatTrapGuard guard;
+    const size_t n = static_cast<size_t>(self.len());
+    FixedArray<Veriv::Vec3<T>> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
+    for (size_t i = 0; i < n; ++i)
+        result[i] = v * self[i].toMatrix44();
+    return result;
+}
+
+// Element i is va[i] rotated by self[i].
+template <class T>
+FixedArray<Veriv::Vec3<T>> quatArrayRotateVecArray(const FixedArray<Veriv::Quat<T>>& self,
+                                                   const FixedArray<Veriv::Vec3<T>>& va)
+{
+    Zid::FloatTrapGuard guard;
+    requireSameLength(self, va);
+    const size_t n = static_cast<size_t>(self.len());
+    FixedArray<Veriv::Vec3<T>> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
+    for (size_t i = 0; i < n; ++i)
+        result[i] = va[i] * self[i].toMatrix44();
+    return result;
+}
+
+// Element i is eulers[i] as a quaternion, from its angles and its own order.
+template <class T>
+FixedArray<Veriv::Quat<T>>* quatArrayFromEulerArray(const FixedArray<Veriv::Euler<T>>& eulers)
+{
+    Zid::FloatTrapGuard guard;
+    const size_t n = static_cast<size_t>(eulers.len());
+    auto result = std::make_unique<FixedArray<Veriv::Quat<T>>>(static_cast<Py_ssize_t>(n));
+    for (size_t i = 0; i < n; ++i)
+        (*result)[i] = eulers[i].toQuat();
+    return result.release();
+}
+
+} // namespace Vexel
+
+#endif
