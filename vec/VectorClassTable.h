@@ -36,7 +36,11 @@
     VALUE(vec, Vec2, short, V2s)                 \
     VALUE(vec, Vec2, int, V2i)                   \
     VALUE(vec, Vec2, float, V2f)                 \
-    VALUE(vec, Vec2, double, V2d)
+    VALUE(vec, Vec2, double, V2d)                \
+    ARRAY(vec, Vec2, short)                      \
+    ARRAY(vec, Vec2, int)                        \
+    ARRAY(vec, Vec2, float)                      \
+    ARRAY(vec, Vec2, double)
 
 // Expansions of the table used more than once.
 

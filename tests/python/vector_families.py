@@ -51,6 +51,9 @@ class VectorFamily:
     # family's own class first, also where it is no int, float or double
     # class; the ordering comparisons check a tuple's length (with this
     # text); a list scales like a tuple.
+    # Arrays of integer elements, which the shared array tests (written for
+    # float elements) do not cover: the family's own tests do.
+    integer_arrays: dict = dataclasses.field(default_factory=dict)
     reads_own_class: bool = False
     ordering_tuple: str = None
     list_scales: bool = False
@@ -93,7 +96,8 @@ VEC3 = VectorFamily(
 VEC2 = VectorFamily(
     name="Vec2", dimension=2, components=("x", "y"),
     classes={"s": vexel.V2s, "i": vexel.V2i, "f": vexel.V2f, "d": vexel.V2d},
-    arrays={},
+    arrays={"f": vexel.V2fArray, "d": vexel.V2dArray},
+    integer_arrays={"s": vexel.V2sArray, "i": vexel.V2iArray},
     bad_constructor="invalid parameters passed to Vec2 constructor",
     tuple_length="tuple must have length of 2",
     list_length="list must have length of 2",
