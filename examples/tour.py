@@ -75,3 +75,14 @@ try:
     vexel.Frustumf(1, 10, -1, 1, 1, 1, False).aspect()
 except vexel.DivzeroExc as e:
     print(f"{'flat frustum .aspect()':<34} {type(e).__name__}: {e}")
+
+p = vexel.V2f(3, 4)
+print(f"{'V2f(3, 4).length()':<34} {p.length()}")
+print(f"{'V2f(3, 4).cross(V2f(1, 0))':<34} {p.cross(vexel.V2f(1, 0))}")
+print(f"{'V2s(32767, 0) + 1':<34} {vexel.V2s(32767, 0) + 1}")
+print(f"{'V2i(5, 7) * M33f (z = 2)':<34} {vexel.V2i(5, 7) * vexel.M33f(1, 0, 0, 0, 1, 0, 0, 0, 2)}")
+flat = vexel.V2fArray(2)
+flat[0] = (3, 4)
+flat[1] = [0, 2]
+show("V2fArray.length()", flat.length())
+print(f"{'V2fArray.normalized()':<34} {[str(q) for q in flat.normalized()]}")
