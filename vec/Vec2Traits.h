@@ -30,12 +30,14 @@ struct VecTraits<Veriv::Vec2<T>>
     static constexpr const char* arrayDoc = "Fixed length array of VERIV_NAMESPACE::Vec2";
 
     // Optional members, read by the wrappers only where a family has them:
-    // the ordering comparisons test a tuple's length; the vector operands
+    // the ordering comparisons test a tuple's length; the value forms with
+    // an array operand give the interpreter lock up; the vector operands
     // read by the wrappers themselves (one-object constructor, tolerance
     // tests) accept self's own class first, also where that is no int,
     // float or double class.
     static constexpr const char* orderingLengthMessage = "Vec2 expects tuple of length 2";
     static constexpr bool readsOwnClass = true;
+    static constexpr bool releasesLockInArrayForms = true;
 
     // Self's own class, then extractVec2's shapes.
     static bool extract(PyObject* object, Veriv::Vec2<T>& result)

@@ -28,12 +28,20 @@
 //   orderingLengthMessage                 <, <=, >, >= with a tuple of the
 //                                         wrong length (without it the
 //                                         items are read unchecked)
+//   static constexpr bool releasesLockInArrayForms
+//                                         true: the value forms with an
+//                                         array operand give the
+//                                         interpreter lock up for their
+//                                         allocation and loop
 //   static constexpr bool readsOwnClass   true: the one-object constructor
 //                                         and the tolerance tests read an
 //                                         object of self's own class first
 //                                         (without it only the int, float
 //                                         and double classes)
 
+#include <core/PyLock.h>
+
+#include <optional>
 #include <type_traits>
 
 namespace Vexel {
@@ -52,6 +60,17 @@ struct HasOrderingLengthMessage<Traits, std::void_t<decltype(Traits::orderingLen
 };
 
 template <class Traits, class = void>
+struct ReleasesLockInArrayForms : std::false_type
+{
+};
+
+template <class Traits>
+struct ReleasesLockInArrayForms<Traits, std::void_t<decltype(Traits::releasesLockInArrayForms)>>
+    : std::bool_constant<Traits::releasesLockInArrayForms>
+{
+};
+
+template <class Traits, class = void>
 struct ReadsOwnClass : std::false_type
 {
 };
@@ -60,6 +79,22 @@ template <class Traits>
 struct ReadsOwnClass<Traits, std::void_t<decltype(Traits::readsOwnClass)>>
     : std::bool_constant<Traits::readsOwnClass>
 {
+};
+
+// The lock scope of a value form with an array operand: the lock given up
+// where the traits of V ask for it, kept otherwise.
+template <class V>
+class ArrayFormLockScope
+{
+  public:
+    ArrayFormLockScope()
+    {
+        if constexpr (ReleasesLockInArrayForms<VecTraits<V>>::value)
+            m_released.emplace();
+    }
+
+  private:
+    std::optional<PyReleaseLock> m_released;
 };
 
 } // namespace Vexel
