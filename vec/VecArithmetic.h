@@ -87,11 +87,13 @@ V vecMulScalar(const V& v, typename V::BaseType s)
 }
 
 // Element i is v scaled by a[i], read through a's mask and stride. One pass
-// on the calling thread; no task, the interpreter lock stays held.
+// on the calling thread; no task; the interpreter lock is given up where the
+// traits ask for it (ArrayFormLockScope).
 template <class V>
 FixedArray<V> vecMulArray(const V& v, const FixedArray<typename V::BaseType>& a)
 {
     Zid::FloatTrapGuard guard;
+    ArrayFormLockScope<V> lock;
     const size_t n = static_cast<size_t>(a.len());
     FixedArray<V> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
     V* out = result.data();

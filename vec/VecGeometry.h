@@ -28,11 +28,12 @@ typename V::BaseType vecDot(const V& v, const V& w)
 }
 
 // result[i] = f(v, a[i]) over a's elements through its mask and stride, on
-// the calling thread.
+// the calling thread (the lock given up where the traits ask for it).
 template <class R, class V, class F>
 FixedArray<R> vecArrayProduct(const V& v, const FixedArray<V>& a, F f)
 {
     Zid::FloatTrapGuard guard;
+    ArrayFormLockScope<V> lock;
     const size_t n = static_cast<size_t>(a.len());
     FixedArray<R> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
     R* out = result.data();

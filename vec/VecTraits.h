@@ -24,11 +24,78 @@
 //   arrayDoc                              the docstring of the array class
 //   static bool extract(PyObject*, V&)    a vector argument given as a
 //                                         vector object, tuple or list
+// and may provide:
+//   orderingLengthMessage                 <, <=, >, >= with a tuple of the
+//                                         wrong length (without it the
+//                                         items are read unchecked)
+//   static constexpr bool releasesLockInArrayForms
+//                                         true: the value forms with an
+//                                         array operand give the
+//                                         interpreter lock up for their
+//                                         allocation and loop
+//   static constexpr bool readsOwnClass   true: the one-object constructor
+//                                         and the tolerance tests read an
+//                                         object of self's own class first
+//                                         (without it only the int, float
+//                                         and double classes)
+
+#include <core/PyLock.h>
+
+#include <optional>
+#include <type_traits>
 
 namespace Vexel {
 
 template <class V>
 struct VecTraits;
+
+template <class Traits, class = void>
+struct HasOrderingLengthMessage : std::false_type
+{
+};
+
+template <class Traits>
+struct HasOrderingLengthMessage<Traits, std::void_t<decltype(Traits::orderingLengthMessage)>> : std::true_type
+{
+};
+
+template <class Traits, class = void>
+struct ReleasesLockInArrayForms : std::false_type
+{
+};
+
+template <class Traits>
+struct ReleasesLockInArrayForms<Traits, std::void_t<decltype(Traits::releasesLockInArrayForms)>>
+    : std::bool_constant<Traits::releasesLockInArrayForms>
+{
+};
+
+template <class Traits, class = void>
+struct ReadsOwnClass : std::false_type
+{
+};
+
+template <class Traits>
+struct ReadsOwnClass<Traits, std::void_t<decltype(Traits::readsOwnClass)>>
+    : std::bool_constant<Traits::readsOwnClass>
+{
+};
+
+// The lock scope of a value form with an array operand: the lock given up
+// where the traits of V ask for it, kept otherwise.
+template <class V>
+class ArrayFormLockScope
+{
+  public:
+    ArrayFormLockScope()
+    {
+        if constexpr (ReleasesLockInArrayForms<VecTraits<V>>::value)
+            m_released.emplace();
+    }
+
+  private:
+    std::optional<PyReleaseLock> m_released;
+};
 
 } // namespace Vexel
 

@@ -26,6 +26,7 @@
 #include <type_traits>
 
 #include <core/FixedArray.h>
+#include <veriv/Vec2.h>
 #include <veriv/Vec3.h>
 #include <veriv/Euler.h>
 
@@ -37,6 +38,14 @@
     VALUE(vec, Vec3, double, V3d)                \
     ARRAY(vec, Vec3, float)                      \
     ARRAY(vec, Vec3, double)                     \
+    VALUE(vec, Vec2, short, V2s)                 \
+    VALUE(vec, Vec2, int, V2i)                   \
+    VALUE(vec, Vec2, float, V2f)                 \
+    VALUE(vec, Vec2, double, V2d)                \
+    ARRAY(vec, Vec2, short)                      \
+    ARRAY(vec, Vec2, int)                        \
+    ARRAY(vec, Vec2, float)                      \
+    ARRAY(vec, Vec2, double)                     \
     VALUE(rotation, Euler, float, Eulerf)        \
     VALUE(rotation, Euler, double, Eulerd)       \
     ARRAY(rotation, Euler, float)                \
