@@ -59,10 +59,13 @@ def test_the_enumerations_are_distinct_per_precision():
 @pytest.mark.parametrize("axis,r,p,f,expected", [
     ("Z", 0, 1, 0, "ZXY"), ("X", 1, 0, 1, "ZXZr"), ("X", 0, 1, 0, "XYZ"), ("Y", 0, 0, 0, "YXZ"),
     ("X", 7, -3, 2, "ZYZr"), ("Y", 0, 5, 9, "YZY"), ("Z", 1, 1, 1, "XZXr"),
+    # an axis value beyond Y counts as Z
+    (5, 0, 1, 0, "ZXY"), (-1, 1, 0, 1, "XYXr"),
 ])
 def test_set_flags(cls, axis, r, p, f, expected):
     e = cls(1, 2, 3)
-    assert e.set(getattr(vexel.Eulerf, axis), r, p, f) is None
+    axis = vexel.Eulerf.Axis(axis) if isinstance(axis, int) else getattr(vexel.Eulerf, axis)
+    assert e.set(axis, r, p, f) is None
     assert e.order() == getattr(cls, expected)
     assert (e.x, e.y, e.z) == (1, 2, 3)
 
