@@ -6,6 +6,7 @@
 #include "ClassHardening.h"
 #include "ExceptionClasses.h"
 #include "Registration.h"
+#include "WorkerPoolInstall.h"
 
 BOOST_PYTHON_MODULE(vexel)
 {
@@ -19,4 +20,5 @@ BOOST_PYTHON_MODULE(vexel)
     VexelHost::registerExceptionClasses();
     VexelHost::registerClassFamilies();
     VexelHost::hardenClasses(boost::python::scope());
+    VexelHost::installWorkerPool();
 }
