@@ -76,8 +76,9 @@ M matrixGjInverseDefault(const M& m)
     return matrixGjInverse(m, true);
 }
 
-// The shear out-value of either size: a Vec3 as it is, a 3x3 factor as
-// (factor, 0), the factor starting at 0.
+// The shear out-value of either size: a Vec3 starting as the caller's
+// vector (what an early failure leaves unwritten keeps its value), a 3x3
+// factor starting at 0 and stored as (factor, 0).
 template <class M>
 struct ShearOut;
 template <class T>
@@ -85,6 +86,7 @@ struct ShearOut<Veriv::Matrix44<T>>
 {
     using Out = Veriv::Vec3<T>;
     Out value;
+    explicit ShearOut(const Out& out) : value(out) {}
     void store(Out& out) const { out = value; }
 };
 template <class T>
@@ -92,6 +94,7 @@ struct ShearOut<Veriv::Matrix33<T>>
 {
     using Out = Veriv::Vec2<T>;
     T value = 0;
+    explicit ShearOut(const Out&) {}
     void store(Out& out) const { out = Out(value, T(0)); }
 };
 
@@ -101,7 +104,7 @@ void matrixExtractAndRemoveScalingAndShear(M& m, V& scl, V& shr, int exc)
 {
     Zid::FloatTrapGuard guard;
     M copy(m);
-    ShearOut<M> shear;
+    ShearOut<M> shear(shr);
     const bool removed = Veriv::extractAndRemoveScalingAndShear(copy, scl, shear.value, exc != 0);
     shear.store(shr);
     if (removed)
@@ -117,7 +120,7 @@ template <class M, class V>
 void matrixExtractScalingAndShear(const M& m, V& scl, V& shr, int exc)
 {
     Zid::FloatTrapGuard guard;
-    ShearOut<M> shear;
+    ShearOut<M> shear(shr);
     Veriv::extractScalingAndShear(m, scl, shear.value, exc != 0);
     shear.store(shr);
 }

@@ -160,6 +160,15 @@ def test_zero_scale(cls, method, outs, result_on_failure):
 
 
 @pytest.mark.parametrize("cls", M44, ids=name_of)
+@pytest.mark.parametrize("method", ["extractScalingAndShear", "extractAndRemoveScalingAndShear"])
+def test_zero_scale_leaves_the_unreached_shear_as_it_was(cls, method):
+    V = VEC[cls]
+    scl, shr = V(7, 7, 7), V(7, 7, 7)
+    assert getattr(cls(0), method)(scl, shr, 0) is None
+    assert shr == V(7, 7, 7)
+
+
+@pytest.mark.parametrize("cls", M44, ids=name_of)
 @pytest.mark.parametrize("angles", [(0.3, -0.5, 1.1), (1.0, math.pi / 2, 0.5), (-2.5, 1.2, 3.0)])
 def test_euler_angles_rebuild_the_rotation(cls, angles):
     V = VEC[cls]
