@@ -102,8 +102,24 @@ def _scalars():
     }
 
 
+def _grid_indices():
+    """Index tuples of the 2-D arrays: ints, slices, mixtures and wrong arities."""
+    whole, reverse, zero_step = slice(None), slice(None, None, -1), slice(0, None, 0)
+    huge = slice(-10 ** 400, 10 ** 400, 10 ** 400)
+    return {
+        "(0, 0)": (0, 0), "(-1, -1)": (-1, -1), "(99, 0)": (99, 0), "(0, -99)": (0, -99),
+        "(2**63, 0)": (2 ** 63, 0), "(0, -10**400)": (0, -10 ** 400), "(:, :)": (whole, whole),
+        "(::-1, 1)": (reverse, 1), "(1, ::2)": (1, slice(None, None, 2)),
+        "(huge slice, :)": (huge, whole), "(:, step 0)": (whole, zero_step),
+        "(1:1, :)": (slice(1, 1), whole), "(0, 0, 0)": (0, 0, 0), "(:, :, :)": (whole,) * 3,
+        "(0.5, 0)": (0.5, 0), "(None, None)": (None, None), "(True, 0)": (True, 0),
+        "(index, :)": (RaisingIndex(), whole), "(lying index, 0)": (LyingIndex(), 0),
+    }
+
+
 def _array_variants(cls, instance):
-    """Empty and masked forms of an array instance, where cls makes them."""
+    """Empty, masked, strided forms of an array instance and views of its
+    views, where cls makes them."""
     import vexel
     found = {}
     try:
@@ -117,16 +133,81 @@ def _array_variants(cls, instance):
         found["masked-out " + cls.__qualname__] = instance[vexel.IntArray(len(instance))]
     except Exception:
         pass
+    try:
+        found["strided " + cls.__qualname__] = instance[::2]
+        found["reversed " + cls.__qualname__] = instance[::-1]
+    except Exception:
+        pass
+    try:
+        mask = vexel.IntArray(len(instance))
+        mask[0] = mask[len(instance) - 1] = 1
+        view = instance[mask]
+        inner = vexel.IntArray(len(view))
+        inner[len(view) - 1] = 1
+        found["view of view " + cls.__qualname__] = view[inner]
+    except Exception:
+        pass
     return found
+
+
+def _special_values(classes):
+    """Values the families read specially: matrices of NaN and infinity,
+    degenerate matrices, enumeration values in and beyond range."""
+    import vexel
+    nan, inf = float("nan"), float("inf")
+    found = {}
+    for cls in classes:
+        name = cls.__qualname__
+        if name.startswith("M") and name[1:3] in ("22", "33", "44") and not name.endswith("Array") \
+                and "Row" not in name:
+            n = int(name[1])
+            for label, value in (("nan", nan), ("inf", inf), ("zero", 0.0), ("1e38", 1e38)):
+                try:
+                    found["%s %s" % (label, name)] = cls(*([value] * (n * n)))
+                except Exception:
+                    pass
+            try:
+                matrix = cls()
+                found["row of " + name] = matrix[0]
+                found["row of dead " + name] = cls()[n - 1]
+            except Exception:
+                pass
+        for enum in vars(cls).values():
+            if not isinstance(enum, type) or not isinstance(getattr(enum, "values", None), dict):
+                continue
+            label = name + "." + enum.__name__
+            for number, value in sorted(enum.values.items())[:2]:
+                found["%s %s" % (label, value)] = value
+            for number in (99, -1):
+                try:
+                    found["%s(%d)" % (label, number)] = enum(number)
+                except Exception:
+                    pass
+    found["enum-like 2**31"] = 2 ** 31
+    found["enum-like 99"] = 99
+    return found
+
+
+class MODULE:
+    """Stands for the module itself: its members are the module functions."""
+
+
+def _module_functions():
+    import vexel
+    return [("vexel." + name, "static", value) for name, value in sorted(vars(vexel).items())
+            if type(value).__name__ == "function" and type(value).__module__ == "Boost.Python"]
 
 
 class Batch:
     def __init__(self, seed):
-        from binding_classes import CLASSES, constructor_arguments
+        from binding_classes import CLASSES
         self.rng = random.Random(seed)
-        self.classes = CLASSES
-        self.arguments = {cls: constructor_arguments(cls) for cls in CLASSES}
+        self.classes = CLASSES + [MODULE]
+        self.arguments = {cls: self._constructor_arguments(cls) for cls in CLASSES}
+        self.arguments[MODULE] = None
         self.values = _scalars()
+        self.values.update(_grid_indices())
+        self.values.update(_special_values(CLASSES))
         self.instances = {}
         for cls in CLASSES:
             made = self.make(cls)
@@ -136,10 +217,23 @@ class Batch:
                 self.values.update(_array_variants(cls, made))
             self.values["uninitialised " + cls.__qualname__] = cls.__new__(cls)
         self.labels = sorted(self.values)
-        self.members = {cls: self._members(cls) for cls in CLASSES}
+        self.members = {cls: self._members(cls) for cls in self.classes}
         self.calls = 0
         self.answered = 0
         self.system_errors = []
+
+    @staticmethod
+    def _constructor_arguments(cls):
+        """As binding_classes finds them; 2-D arrays take two lengths."""
+        from binding_classes import constructor_arguments
+        found = constructor_arguments(cls)
+        if found is None:
+            try:
+                cls(3, 4)
+                return (3, 4)
+            except Exception:
+                pass
+        return found
 
     def make(self, cls):
         args = self.arguments[cls]
@@ -147,6 +241,8 @@ class Batch:
 
     @staticmethod
     def _members(cls):
+        if cls is MODULE:
+            return _module_functions()
         found = []
         for owner in cls.__mro__[:-1]:
             for name, member in vars(owner).items():
@@ -182,8 +278,9 @@ class Batch:
         return label, self.values[label]
 
     def bounded(self, name, args):
-        """Under the sanitizers, leaves out constructions with a huge length."""
-        if not SANITIZED or not name.endswith(("__init__", "__new__")):
+        """Under the sanitizers, leaves out constructions and draws of a huge
+        length."""
+        if not SANITIZED or not name.endswith(("__init__", "__new__", "SphereRand")):
             return True
         return not any(isinstance(a, int) and abs(a) > LARGEST_LENGTH_UNDER_SANITIZERS
                        and abs(a) < 2 ** 64 for a in args)
