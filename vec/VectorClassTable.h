@@ -24,6 +24,7 @@
 
 #include <core/FixedArray.h>
 #include <veriv/Vec3.h>
+#include <veriv/Vec4.h>
 
 #define VEXEL_VECTOR_CLASSES(VALUE, ARRAY)       \
     VALUE(vec, Vec3, unsigned char, V3c)         \
@@ -32,7 +33,11 @@
     VALUE(vec, Vec3, float, V3f)                 \
     VALUE(vec, Vec3, double, V3d)                \
     ARRAY(vec, Vec3, float)                      \
-    ARRAY(vec, Vec3, double)
+    ARRAY(vec, Vec3, double)                     \
+    VALUE(vec, Vec4, float, V4f)                 \
+    VALUE(vec, Vec4, double, V4d)                \
+    ARRAY(vec, Vec4, float)                      \
+    ARRAY(vec, Vec4, double)
 
 // Expansions of the table used more than once.
 
