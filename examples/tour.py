@@ -106,3 +106,10 @@ for i in range(3):
 hsv.b[:, :] = vexel.FloatArray2D(0.5, 3, 1)
 print(f"{'value halved, back to RGB':<34} {[str(hsv.item(i, 0).hsv2rgb()) for i in range(3)]}")
 print(f"{'Color3c(255, 128, 0).rgb2hsv()':<34} {vexel.Color3c(255, 128, 0).rgb2hsv()}")
+# Four-component vectors: a row vector times a 4x4 matrix (no division by
+# w), and an array whose views and lengths run element by element.
+print(f"{'V4f(1, 2, 3, 4) * M44f()':<34} {vexel.V4f(1, 2, 3, 4) * vexel.M44f()}")
+quads = vexel.V4fArray(2)
+quads[0], quads[1] = (1, 2, 2, 4), (0, 0, 3, 4)
+show("V4fArray.w (a view)", quads.w)
+show("V4fArray.length()", quads.length())

@@ -11,6 +11,7 @@
 #include <vectorize/EqualityOperators.h>
 #include <veriv/Vec4.h>
 
+#include "Vec4ZeroDivisor.h"
 #include "VecArray.h"
 
 namespace Vexel {

@@ -11,6 +11,7 @@
 #include <vectorize/BindVectorizedMethod.h>
 #include <veriv/Vec4.h>
 
+#include "Vec4ZeroDivisor.h"
 #include "VecArray.h"
 #include "VecArrayBaseTypeOperators.h"
 #include "VecOperationFunctors.h"

@@ -34,8 +34,14 @@
     VALUE(vec, Vec3, double, V3d)                \
     ARRAY(vec, Vec3, float)                      \
     ARRAY(vec, Vec3, double)                     \
+    VALUE(vec, Vec4, unsigned char, V4c)         \
+    VALUE(vec, Vec4, short, V4s)                 \
+    VALUE(vec, Vec4, int, V4i)                   \
     VALUE(vec, Vec4, float, V4f)                 \
     VALUE(vec, Vec4, double, V4d)                \
+    ARRAY(vec, Vec4, unsigned char)              \
+    ARRAY(vec, Vec4, short)                      \
+    ARRAY(vec, Vec4, int)                        \
     ARRAY(vec, Vec4, float)                      \
     ARRAY(vec, Vec4, double)
 

@@ -77,7 +77,9 @@ VEC3 = VectorFamily(
 
 VEC4 = VectorFamily(
     name="Vec4", dimension=4, components=("x", "y", "z", "w"),
-    classes={"f": vexel.V4f, "d": vexel.V4d},
+    classes={"c": vexel.V4c, "s": vexel.V4s, "i": vexel.V4i, "f": vexel.V4f, "d": vexel.V4d},
+    # The shared array tables hold floating operands; the integer arrays
+    # have their own (test_vec4_integer_arrays.py).
     arrays={"f": vexel.V4fArray, "d": vexel.V4dArray},
     bad_constructor="invalid parameters passed to Vec4 constructor",
     tuple_length="tuple must have length of 4",
