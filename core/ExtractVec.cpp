@@ -69,6 +69,12 @@ bool extractVec3(PyObject* object, Veriv::Vec3<T>& result)
     return extractVec<Veriv::Vec3>(object, result);
 }
 
+template <class T>
+bool extractVec4(PyObject* object, Veriv::Vec4<T>& result)
+{
+    return extractVec<Veriv::Vec4>(object, result);
+}
+
 template bool extractVec2(PyObject*, Veriv::Vec2<short>&);
 template bool extractVec2(PyObject*, Veriv::Vec2<int>&);
 template bool extractVec2(PyObject*, Veriv::Vec2<float>&);
@@ -79,5 +85,11 @@ template bool extractVec3(PyObject*, Veriv::Vec3<short>&);
 template bool extractVec3(PyObject*, Veriv::Vec3<int>&);
 template bool extractVec3(PyObject*, Veriv::Vec3<float>&);
 template bool extractVec3(PyObject*, Veriv::Vec3<double>&);
+
+template bool extractVec4(PyObject*, Veriv::Vec4<unsigned char>&);
+template bool extractVec4(PyObject*, Veriv::Vec4<short>&);
+template bool extractVec4(PyObject*, Veriv::Vec4<int>&);
+template bool extractVec4(PyObject*, Veriv::Vec4<float>&);
+template bool extractVec4(PyObject*, Veriv::Vec4<double>&);
 
 } // namespace Vexel

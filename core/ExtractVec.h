@@ -1,13 +1,13 @@
 #ifndef VEXEL_EXTRACTVEC_H
 #define VEXEL_EXTRACTVEC_H
 
-// Reading a Vec2 or Vec3 argument that Python code may give as a bound
+// Reading a Vec2, Vec3 or Vec4 argument that Python code may give as a bound
 // vector object or as a tuple or list of numbers. The attempts, in order:
 //
-//   1. an object of the int vector class (V2i, V3i) or of a class derived
+//   1. an object of the int vector class (V2i, V3i, V4i) or of a class derived
 //      from it, found through the registered class conversion;
-//   2. the same for the float vector class (V2f, V3f);
-//   3. the same for the double vector class (V2d, V3d);
+//   2. the same for the float vector class (V2f, V3f, V4f);
+//   3. the same for the double vector class (V2d, V3d, V4d);
 //   4. a tuple (subclasses included) whose __len__() equals the dimension:
 //      every item converts to double, and an item that does not raises the
 //      conversion's TypeError;
@@ -26,12 +26,14 @@
 // boost::python::error_already_set.
 //
 // Instances: extractVec2 for short, int, float, double; extractVec3 for
-// unsigned char, short, int, float, double.
+// unsigned char, short, int, float, double; extractVec4 for unsigned char,
+// short, int, float, double.
 
 #include <Python.h>
 
 #include <veriv/Vec2.h>
 #include <veriv/Vec3.h>
+#include <veriv/Vec4.h>
 
 namespace Vexel {
 
@@ -40,6 +42,8 @@ bool extractVec2(PyObject* object, Veriv::Vec2<T>& result);
 
 template <class T>
 bool extractVec3(PyObject* object, Veriv::Vec3<T>& result);
+template <class T>
+bool extractVec4(PyObject* object, Veriv::Vec4<T>& result);
 
 } // namespace Vexel
 

@@ -123,3 +123,10 @@ flat[0] = (3, 4)
 flat[1] = [0, 2]
 show("V2fArray.length()", flat.length())
 print(f"{'V2fArray.normalized()':<34} {[str(q) for q in flat.normalized()]}")
+# Four-component vectors: a row vector times a 4x4 matrix (no division by
+# w), and an array whose views and lengths run element by element.
+print(f"{'V4f(1, 2, 3, 4) * M44f()':<34} {vexel.V4f(1, 2, 3, 4) * vexel.M44f()}")
+quads = vexel.V4fArray(2)
+quads[0], quads[1] = (1, 2, 2, 4), (0, 0, 3, 4)
+show("V4fArray.w (a view)", quads.w)
+show("V4fArray.length()", quads.length())

@@ -17,6 +17,7 @@
 #include <veriv/MatrixEuler.h>
 #include <veriv/MatrixExtract.h>
 #include <veriv/MatrixSvd.h>
+#include <veriv/Vec4.h>
 #include <zid/FloatControl.h>
 #include <zid/ZidExc.h>
 #include <zid/ZidThrow.h>
@@ -248,7 +249,7 @@ boost::python::object diagonalObject(const std::array<typename M::BaseType, 4>& 
     if constexpr (M::dimensions() == 3)
         return boost::python::object(Veriv::Vec3<T>(s[0], s[1], s[2]));
     else
-        return boost::python::make_tuple(s[0], s[1], s[2], s[3]);
+        return boost::python::object(Veriv::Vec4<T>(s[0], s[1], s[2], s[3]));
 }
 
 // (U, S, V) with U * diag(S) * V^T = self.

@@ -27,6 +27,13 @@ inline int vecComponentIndex(PythonIndex index, int dimensions)
 
 } // namespace detail
 
+// The dimension as the classes whose table asks for an unsigned result give it.
+template <class V>
+unsigned int vecDimensions()
+{
+    return static_cast<unsigned int>(V::dimensions());
+}
+
 template <class V>
 Py_ssize_t vecLen(const V&)
 {

@@ -29,6 +29,7 @@
 #include <veriv/Vec2.h>
 #include <veriv/Vec3.h>
 #include <veriv/Euler.h>
+#include <veriv/Vec4.h>
 
 #define VEXEL_VECTOR_CLASSES(VALUE, ARRAY)       \
     VALUE(vec, Vec3, unsigned char, V3c)         \
@@ -46,6 +47,16 @@
     ARRAY(vec, Vec2, int)                        \
     ARRAY(vec, Vec2, float)                      \
     ARRAY(vec, Vec2, double)                     \
+    VALUE(vec, Vec4, unsigned char, V4c)         \
+    VALUE(vec, Vec4, short, V4s)                 \
+    VALUE(vec, Vec4, int, V4i)                   \
+    VALUE(vec, Vec4, float, V4f)                 \
+    VALUE(vec, Vec4, double, V4d)                \
+    ARRAY(vec, Vec4, unsigned char)              \
+    ARRAY(vec, Vec4, short)                      \
+    ARRAY(vec, Vec4, int)                        \
+    ARRAY(vec, Vec4, float)                      \
+    ARRAY(vec, Vec4, double)                     \
     VALUE(rotation, Euler, float, Eulerf)        \
     VALUE(rotation, Euler, double, Eulerd)       \
     ARRAY(rotation, Euler, float)                \

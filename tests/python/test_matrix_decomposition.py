@@ -266,3 +266,13 @@ def test_out_parameters_must_be_vectors_of_the_own_type(cls):
         cls().extractScaling((1, 2, 3))
     with pytest.raises(TypeError):
         cls().extractEulerXYZ(other())
+
+
+@pytest.mark.parametrize("cls, diagonal", [
+    (M33f, vexel.V3f), (M33d, vexel.V3d), (M44f, vexel.V4f), (M44d, vexel.V4d),
+], ids=["M33f", "M33d", "M44f", "M44d"])
+def test_decompositions_give_the_diagonal_as_a_vector_of_self_type(cls, diagonal):
+    m = well_conditioned(cls)
+    _, s, _ = m.singularValueDecomposition(False)
+    _, e = (m + m.transposed()).symmetricEigensolve()
+    assert type(s) is diagonal and type(e) is diagonal

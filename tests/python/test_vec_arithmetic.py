@@ -8,7 +8,7 @@ import pytest
 
 import vexel
 from conftest import raises_exactly
-from vector_families import (
+from vector_families import (int_class,
     CONVERSION_ERRORS, assert_vec, comps, fitted, float_classes, integer_classes, per_class, value_classes,
     with_item)
 
@@ -255,7 +255,7 @@ def test_plain_sum_with_a_tuple_works_where_the_in_place_one_does_not(family, cl
 def test_in_place_result_shares_the_value_with_every_name(family, cls):
     v = family.vec(cls, 1, 2, 3, 4)
     names = [v, v]
-    v += family.classes["i"](1)
+    v += int_class(family)(1)
     v -= family.vec(family.classes["f"], 0, 0, 1, 1)
     v *= family.classes["d"](2)
     v *= 2
@@ -270,7 +270,7 @@ def test_in_place_result_of_a_python_subclass_is_the_receiver(family, cls):
     v = family.vec(sub, 1, 2, 3, 4)
     v.tag = "kept"
     alias = v
-    v += family.classes["i"](1)
+    v += int_class(family)(1)
     v *= 2
     v /= 2
     assert v is alias and type(v) is sub and v.tag == "kept"

@@ -224,5 +224,7 @@ def test_bounds_without_a_box_class_raises_instead_of_crashing(kind):
     a = make(kind, ITEMS)
     if hasattr(vexel, "Box3f"):
         pytest.skip("the box classes are registered")
+    if not hasattr(kind.array, "bounds"):
+        pytest.skip(f"{kind.family.name} arrays have no bounds")
     with pytest.raises(TypeError):
         a.bounds()

@@ -257,6 +257,8 @@ def test_in_place_forms_of_an_empty_array_return_it_unchanged(kind):
                                        ("reduce", None), ("min", None), ("max", None),
                                        ("bounds", None), ("__copy__", None)])
 def test_members_without_an_operand_carry_their_text_alone(kind, name, doc):
+    if name == "bounds" and kind.family.name == "Vec4":
+        pytest.skip("Vec4 arrays have no bounds")
     assert getattr(kind.array, name).__doc__ == doc
 
 

@@ -8,7 +8,7 @@ import pytest
 
 import vexel
 from conftest import raises_exactly
-from vector_families import (
+from vector_families import (int_class,
     CONVERSION_ERRORS, NAN, LyingTuple, comps, float_classes, letter, per_class, value_classes, with_item,
     with_last)
 
@@ -244,7 +244,7 @@ def test_tolerance_comparison_errors(family, cls, method):
         with raises_exactly(vexel.LogicExc, invalid):
             compare(items, e)
         with raises_exactly(vexel.LogicExc, invalid):
-            compare(family.classes["i"](*items), e)
+            compare(int_class(family)(*items), e)
     # the vector is judged before the tolerance
     with raises_exactly(vexel.LogicExc, invalid):
         compare(list(items), "x")

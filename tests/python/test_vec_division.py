@@ -6,7 +6,7 @@ import pytest
 
 import vexel
 from conftest import raises_exactly
-from vector_families import (
+from vector_families import (int_class,
     CONVERSION_ERRORS, INF, assert_vec, comps, float_classes, integer_classes, value_classes, with_item)
 
 DIVISION_BY_ZERO = "Division by zero"
@@ -37,7 +37,7 @@ ZERO_DIVISORS = {
     "0": lambda f, cls: 0,
     "False": lambda f, cls: False,
     "own class": lambda f, cls: cls(*with_item(f, ones(f), 1, 0)),
-    "int class": lambda f, cls: f.classes["i"](*with_item(f, ones(f), -1, 0)),
+    "int class": lambda f, cls: int_class(f)(*with_item(f, ones(f), -1, 0)),
     "float class truncating to 0": lambda f, cls: f.classes["f"](*with_item(f, ones(f), 1, 0.5)),
     "double class truncating to 0": lambda f, cls: f.classes["d"](*with_item(f, ones(f), 0, -0.9)),
     "tuple": lambda f, cls: with_item(f, ones(f), 1, 0),
@@ -61,7 +61,7 @@ IN_PLACE_ZERO_DIVISORS = {
     "0.5": lambda f: 0.5,
     "-0.0": lambda f: -0.0,
     "False": lambda f: False,
-    "int class": lambda f: f.classes["i"](*with_item(f, ones(f), 1, 0)),
+    "int class": lambda f: int_class(f)(*with_item(f, ones(f), 1, 0)),
     "float class truncating to 0": lambda f: f.classes["f"](*with_item(f, ones(f), 0, 0.9)),
     "double class": lambda f: f.classes["d"](*with_item(f, ones(f), -1, 0)),
     "tuple": lambda f: with_item(f, ones(f), 1, 0),
@@ -145,7 +145,7 @@ def test_float_in_place_division_by_each_kind(family, cls):
     v /= 0.5
     v /= family.items(1, 2, 4, 8)
     v /= [2] * family.dimension
-    v /= family.vec(family.classes["i"], 1, 1, 2, 2)
+    v /= family.vec(int_class(family), 1, 1, 2, 2)
     v /= family.vec(family.classes["f"], 1, 0.5, 0.25, 0.5)
     v /= family.vec(family.classes["d"], 0.5, 0.5, 1, 2)
     assert v is alias
@@ -155,7 +155,7 @@ def test_float_in_place_division_by_each_kind(family, cls):
 @pytest.mark.parametrize("family, cls", float_classes())
 @pytest.mark.parametrize("make_divisor", [
     lambda f: 0, lambda f: 0.0, lambda f: (0,) * f.dimension, lambda f: list(with_item(f, (0,) * f.dimension, 1, -0.0)),
-    lambda f: f.classes["i"](0), lambda f: f.classes["d"](*with_item(f, (0,) * f.dimension, 1, -0.0)),
+    lambda f: int_class(f)(0), lambda f: f.classes["d"](*with_item(f, (0,) * f.dimension, 1, -0.0)),
 ], ids=["0", "0.0", "tuple", "list", "int class", "double class"])
 def test_float_in_place_division_does_not_test_the_divisor(family, cls, make_divisor):
     v = family.vec(cls, 1, -1, 0, 0)

@@ -65,6 +65,8 @@ def test_negate_changes_self_and_returns_it(family, cls, v, expected):
     (((9, 9, 9, 9), (1, 1, 1, 1), (4, 4, 4, 4)), 1),
 ])
 def test_closest_vertex_strictly_nearer_replaces_the_earlier(family, cls, vertices, chosen):
+    if not hasattr(cls, "closestVertex"):
+        pytest.skip(f"{family.name} has no closestVertex")
     if any(any(x[family.dimension:]) for x in vertices):
         pytest.skip("the case needs more components than the family has")
     vertices = [family.items(*x) for x in vertices]
@@ -80,6 +82,8 @@ def test_closest_vertex_strictly_nearer_replaces_the_earlier(family, cls, vertic
 
 @pytest.mark.parametrize("family, cls", value_classes())
 def test_closest_vertex_takes_three_vectors_of_the_own_class(family, cls):
+    if not hasattr(cls, "closestVertex"):
+        pytest.skip(f"{family.name} has no closestVertex")
     p = cls()
     other = next(c for c in other_classes(family, cls) if letter(c) in "fd")
     for args in [(cls(), cls()), (cls(), cls(), other()), (family.items(1, 2, 3, 4), cls(), cls()),

@@ -51,9 +51,12 @@ def hostile_values(family):
     })
     for c, cls in family.classes.items():
         values[cls.__name__] = cls(1)
+    if "i" in family.classes:
+        values.update({
+            "int zero": family.classes["i"](0),
+            "int extreme": family.vec(family.classes["i"], -2 ** 31, -1, 2 ** 31 - 1, 0),
+        })
     values.update({
-        "int zero": family.classes["i"](0),
-        "int extreme": family.vec(family.classes["i"], -2 ** 31, -1, 2 ** 31 - 1, 0),
         "float odd": family.narrowed(family.classes["f"], NAN, INF, 0, -INF),
         "double odd": family.vec(family.classes["d"], 1e300, -1e300, NAN, 0),
         "double zero": family.vec(family.classes["d"], 0, -0.0, 0, 0),

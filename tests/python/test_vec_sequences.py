@@ -9,7 +9,7 @@ import pytest
 
 import vexel
 from conftest import raises_exactly
-from vector_families import (
+from vector_families import (int_class,
     CONVERSION_ERRORS, I32_MAX, I32_MIN, LyingList, LyingTuple, assert_vec, comps, f32, fit, is_integer,
     per_class, value_classes)
 
@@ -47,7 +47,7 @@ def test_index_out_of_range(family, cls, index):
 @pytest.mark.parametrize("index", [1.0, "0", None, slice(0, 2), (0,), "a vector"])
 def test_index_that_is_not_an_int(family, cls, index):
     if index == "a vector":
-        index = family.vec(family.classes["i"], 0, 0, 0, 0)
+        index = family.vec(int_class(family), 0, 0, 0, 0)
     items = family.items(4, 5, 6, 7)
     v = cls(*items)
     with pytest.raises(TypeError):

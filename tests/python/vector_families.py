@@ -112,7 +112,24 @@ VEC2 = VectorFamily(
     list_scales=True,
 )
 
-FAMILIES = [VEC3, VEC2]
+VEC4 = VectorFamily(
+    name="Vec4", dimension=4, components=("x", "y", "z", "w"),
+    classes={"c": vexel.V4c, "s": vexel.V4s, "i": vexel.V4i, "f": vexel.V4f, "d": vexel.V4d},
+    # The shared array tables hold floating operands; the integer arrays
+    # have their own (test_vec4_integer_arrays.py).
+    arrays={"f": vexel.V4fArray, "d": vexel.V4dArray},
+    bad_constructor="invalid parameters passed to Vec4 constructor",
+    tuple_length="tuple must have length of 4",
+    list_length="list must have length of 4",
+    division_tuple="Vec4 expects tuple of length 4",
+    compare_tuple="tuple of length 4 expected",
+    scale_tuple="tuple must have length of 1 or 4",
+    in_place_divisor="V4 division expects an argument convertible to a V4",
+    array_tuple="tuple of length 4 expected",
+    array_doc="Fixed length array of VERIV_NAMESPACE::Vec4",
+)
+
+FAMILIES = [VEC3, VEC2, VEC4]
 
 
 def name_of(value):
@@ -123,6 +140,14 @@ def name_of(value):
 def f32(x):
     """x rounded to single precision."""
     return array.array("f", [x])[0]
+
+
+def int_class(family):
+    """The int class of family; a test that needs one is skipped for a family
+    without it."""
+    if "i" not in family.classes:
+        pytest.skip(f"{family.name} has no int class")
+    return family.classes["i"]
 
 
 def letter(cls):

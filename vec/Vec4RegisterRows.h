@@ -1,0 +1,113 @@
+#ifndef VEXEL_VEC4REGISTERROWS_H
+#define VEXEL_VEC4REGISTERROWS_H
+
+// The Python classes of the Vec4 types: register_Vec4<T>, instantiated once
+// per row of the vector class table, the same rows for every element type.
+// Boost.Python tries the overloads of one name from the last defined to the
+// first and calls the first whose arguments convert, so the order of the
+// definitions decides which form handles a call. The operator rows follow
+// the methods in two parts of their own (Vec4RegisterPart*.h), each
+// compiled in a translation unit of its own; no operator has a docstring or
+// keyword names.
+
+#include <boost/python/class.hpp>
+#include <boost/python/init.hpp>
+#include <boost/python/make_constructor.hpp>
+
+#include <core/PythonIndex.h>
+
+#include "CopyMethods.h"
+#include "Vec4Register.h"
+#include "Vec4Traits.h"
+#include "VecClassName.h"
+#include "VecComparison.h"
+#include "VecConstruction.h"
+#include "VecGeometry.h"
+#include "VecIndexing.h"
+
+namespace Vexel {
+
+// The operator rows, in this order after the methods.
+template <class T>
+void register_Vec4PartProductsAndQuotients(boost::python::class_<Veriv::Vec4<T>>& cls);
+template <class T>
+void register_Vec4PartSumsAndComparisons(boost::python::class_<Veriv::Vec4<T>>& cls);
+
+template <class T>
+VectorPythonClass<Veriv::Vec4<T>> register_Vec4()
+{
+    namespace bp = boost::python;
+    using V = Veriv::Vec4<T>;
+
+    registerPythonIndexConverter();
+
+    const char* name = pythonClassName<V>();
+    bp::class_<V> cls(name, name, bp::init<const V&>("copy construction"));
+
+    cls.def("__init__", bp::make_constructor(&vecFromNothing<V>), "initialize to (0,0,0,0)");
+    cls.def("__init__", bp::make_constructor(&vecFromObject<V>));
+    cls.def("__init__", bp::make_constructor(vecFromComponents<V>));
+
+    cls.def_readwrite("x", &V::x);
+    cls.def_readwrite("y", &V::y);
+    cls.def_readwrite("z", &V::z);
+    cls.def_readwrite("w", &V::w);
+
+    cls.def("baseTypeEpsilon", &V::baseTypeEpsilon, "baseTypeEpsilon() epsilon value of the base type of the vector");
+    cls.staticmethod("baseTypeEpsilon");
+    cls.def("baseTypeMax", &V::baseTypeMax, "baseTypeMax() max value of the base type of the vector");
+    cls.staticmethod("baseTypeMax");
+    cls.def("baseTypeMin", &V::baseTypeMin, "baseTypeMin() min value of the base type of the vector");
+    cls.staticmethod("baseTypeMin");
+    cls.def("baseTypeSmallest", &V::baseTypeSmallest,
+            "baseTypeSmallest() smallest value of the base type of the vector");
+    cls.staticmethod("baseTypeSmallest");
+    cls.def("dimensions", &vecDimensions<V>, "dimensions() number of dimensions in the vector");
+    cls.staticmethod("dimensions");
+
+    cls.def("dot", &vecDot<V>, "v1.dot(v2) inner product of the two vectors");
+    cls.def("dot", &vecDotArray<V>, "v1.dot(v2) array inner product");
+
+    cls.def("equalWithAbsError", &V::equalWithAbsError,
+            "v1.equalWithAbsError(v2) true if the elements of v1 and v2 are the same with an absolute error of "
+            "no more than e, i.e., abs(v1[i] - v2[i]) <= e");
+    cls.def("equalWithAbsError", &vecEqualWithAbsError<V>);
+    cls.def("equalWithRelError", &V::equalWithRelError,
+            "v1.equalWithAbsError(v2) true if the elements of v1 and v2 are the same with an absolute error of "
+            "no more than e, i.e., abs(v1[i] - v2[i]) <= e * abs(v1[i])");
+    cls.def("equalWithRelError", &vecEqualWithRelError<V>);
+
+    cls.def("length", &vecLength<V>, "length() magnitude of the vector");
+    cls.def("length2", &vecLength2<V>, "length2() square magnitude of the vector");
+    cls.def("normalize", &vecNormalize<V>,
+            "v.normalize() destructively normalizes v and returns a reference to it");
+    cls.def("normalizeExc", &vecNormalizeExc<V>,
+            "v.normalizeExc() destructively normalizes V and returns a reference to it, throwing an exception if "
+            "length() == 0");
+    cls.def("normalizeNonNull", &vecNormalizeNonNull<V>,
+            "v.normalizeNonNull() destructively normalizes V and returns a reference to it, faster if lngth() != 0");
+    cls.def("normalized", &vecNormalized<V>, "v.normalized() returns a normalized copy of v");
+    cls.def("normalizedExc", &vecNormalizedExc<V>,
+            "v.normalizedExc() returns a normalized copy of v, throwing an exception if length() == 0");
+    cls.def("normalizedNonNull", &vecNormalizedNonNull<V>,
+            "v.normalizedNonNull() returns a normalized copy of v, faster if lngth() != 0");
+
+    cls.def("__len__", &vecLen<V>);
+    cls.def("__getitem__", &vecGetItem<V>);
+    cls.def("__setitem__", &vecSetItem<V>);
+    cls.def("negate", &vecNegate<V>);
+    cls.def("orthogonal", &vecOrthogonal<V>);
+    cls.def("project", &vecProject<V>);
+    cls.def("reflect", &vecReflect<V>);
+    cls.def("setValue", vecSetValue<V>);
+
+    register_Vec4PartProductsAndQuotients<T>(cls);
+    register_Vec4PartSumsAndComparisons<T>(cls);
+
+    bindCopyMethods<V>(cls);
+    return cls;
+}
+
+} // namespace Vexel
+
+#endif
