@@ -2,6 +2,7 @@
 
 #include <boost/python/class.hpp>
 
+#include <box/BoxRegister.h>
 #include <color/ColorRegister.h>
 #include <core/StringArray.h>
 #include <functions/RandRegister.h>
@@ -55,6 +56,9 @@ void registerClassFamilies()
     Vexel::register_M44Array<double>();
     Vexel::register_Shear<float>();
     Vexel::register_Shear<double>();
+
+    VEXEL_BOX_CLASSES(VEXEL_REGISTER_BOX_VALUE)
+    VEXEL_BOX_CLASSES(VEXEL_REGISTER_BOX_ARRAY)
 
     Vexel::register_Line<float>();
     Vexel::register_Line<double>();
