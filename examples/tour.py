@@ -106,3 +106,14 @@ for i in range(3):
 hsv.b[:, :] = vexel.FloatArray2D(0.5, 3, 1)
 print(f"{'value halved, back to RGB':<34} {[str(hsv.item(i, 0).hsv2rgb()) for i in range(3)]}")
 print(f"{'Color3c(255, 128, 0).rgb2hsv()':<34} {vexel.Color3c(255, 128, 0).rgb2hsv()}")
+
+p = vexel.V2f(3, 4)
+print(f"{'V2f(3, 4).length()':<34} {p.length()}")
+print(f"{'V2f(3, 4).cross(V2f(1, 0))':<34} {p.cross(vexel.V2f(1, 0))}")
+print(f"{'V2s(32767, 0) + 1':<34} {vexel.V2s(32767, 0) + 1}")
+print(f"{'V2i(5, 7) * M33f (z = 2)':<34} {vexel.V2i(5, 7) * vexel.M33f(1, 0, 0, 0, 1, 0, 0, 0, 2)}")
+flat = vexel.V2fArray(2)
+flat[0] = (3, 4)
+flat[1] = [0, 2]
+show("V2fArray.length()", flat.length())
+print(f"{'V2fArray.normalized()':<34} {[str(q) for q in flat.normalized()]}")

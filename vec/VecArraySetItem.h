@@ -15,8 +15,9 @@
 
 namespace Vexel {
 
-template <class V>
-void vecArraySetItemTuple(FixedArray<V>& a, PythonIndex index, const boost::python::tuple& t)
+// Sequence is boost::python::tuple (or list, with the same steps).
+template <class V, class Sequence = boost::python::tuple>
+void vecArraySetItemTuple(FixedArray<V>& a, PythonIndex index, const Sequence& t)
 {
     const V value = sequenceToVec<V>(t, VecTraits<V>::arraySetItemMessage);
     a[a.canonical_index(index.value())] = value;

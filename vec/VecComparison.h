@@ -6,7 +6,8 @@
 //
 // Ordering (<, <=, >, >=): a component-wise partial order against a vector
 // of self's own class or a tuple, whose items 0 to n-1 are read without a
-// look at its length; anything else is LogicExc "invalid parameters passed
+// look at its length (after the traits' orderingLengthMessage check where
+// they have one); anything else is LogicExc "invalid parameters passed
 // to operator <" (and so on). >= holds when every component is >=, > when
 // >= holds and the vectors differ; <= and < likewise. A NaN makes all four
 // false.
@@ -42,7 +43,12 @@ V orderingOperand(const boost::python::object& o, const char* message)
     if (readBoundValue<V>(o.ptr(), w))
         return w;
     if (isTuple(o))
-        return firstItems<V>(o);
+    {
+        if constexpr (HasOrderingLengthMessage<VecTraits<V>>::value)
+            return sequenceToVec<V>(o, VecTraits<V>::orderingLengthMessage);
+        else
+            return firstItems<V>(o);
+    }
     Zid::throwExc<Zid::LogicExc>(message);
 }
 

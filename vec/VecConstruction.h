@@ -37,11 +37,15 @@
 
 namespace Vexel {
 
-// A vector of another base type read from its bound class.
+// A vector of another base type read from its bound class (and of V's own
+// class first where the traits ask for it).
 template <class V>
 bool readOtherTypeVec(PyObject* object, V& result)
 {
     using Traits = VecTraits<V>;
+    if constexpr (ReadsOwnClass<Traits>::value)
+        if (readBoundValue<V>(object, result))
+            return true;
     return readBoundValue<typename Traits::template Of<int>>(object, result) ||
            readBoundValue<typename Traits::template Of<float>>(object, result) ||
            readBoundValue<typename Traits::template Of<double>>(object, result);

@@ -24,11 +24,43 @@
 //   arrayDoc                              the docstring of the array class
 //   static bool extract(PyObject*, V&)    a vector argument given as a
 //                                         vector object, tuple or list
+// and may provide:
+//   orderingLengthMessage                 <, <=, >, >= with a tuple of the
+//                                         wrong length (without it the
+//                                         items are read unchecked)
+//   static constexpr bool readsOwnClass   true: the one-object constructor
+//                                         and the tolerance tests read an
+//                                         object of self's own class first
+//                                         (without it only the int, float
+//                                         and double classes)
+
+#include <type_traits>
 
 namespace Vexel {
 
 template <class V>
 struct VecTraits;
+
+template <class Traits, class = void>
+struct HasOrderingLengthMessage : std::false_type
+{
+};
+
+template <class Traits>
+struct HasOrderingLengthMessage<Traits, std::void_t<decltype(Traits::orderingLengthMessage)>> : std::true_type
+{
+};
+
+template <class Traits, class = void>
+struct ReadsOwnClass : std::false_type
+{
+};
+
+template <class Traits>
+struct ReadsOwnClass<Traits, std::void_t<decltype(Traits::readsOwnClass)>>
+    : std::bool_constant<Traits::readsOwnClass>
+{
+};
 
 } // namespace Vexel
 

@@ -44,9 +44,10 @@ V vecRsubSequence(const V& v, const Sequence& sequence)
 
 // Every component scaled by t0 for a tuple of one item, component i by ti
 // for n items; any other reported length is LogicExc scaleTupleMessage.
-// Serves __mul__ and __rmul__.
-template <class V>
-V vecMulTuple(const V& v, boost::python::tuple t)
+// Serves __mul__ and __rmul__; Sequence is boost::python::tuple (or list,
+// with the same message).
+template <class V, class Sequence = boost::python::tuple>
+V vecMulTuple(const V& v, Sequence t)
 {
     Zid::FloatTrapGuard guard;
     const boost::python::object length = reportedLength(t);

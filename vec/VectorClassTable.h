@@ -23,6 +23,7 @@
 #include <boost/python/class_fwd.hpp>
 
 #include <core/FixedArray.h>
+#include <veriv/Vec2.h>
 #include <veriv/Vec3.h>
 
 #define VEXEL_VECTOR_CLASSES(VALUE, ARRAY)       \
@@ -32,7 +33,15 @@
     VALUE(vec, Vec3, float, V3f)                 \
     VALUE(vec, Vec3, double, V3d)                \
     ARRAY(vec, Vec3, float)                      \
-    ARRAY(vec, Vec3, double)
+    ARRAY(vec, Vec3, double)                     \
+    VALUE(vec, Vec2, short, V2s)                 \
+    VALUE(vec, Vec2, int, V2i)                   \
+    VALUE(vec, Vec2, float, V2f)                 \
+    VALUE(vec, Vec2, double, V2d)                \
+    ARRAY(vec, Vec2, short)                      \
+    ARRAY(vec, Vec2, int)                        \
+    ARRAY(vec, Vec2, float)                      \
+    ARRAY(vec, Vec2, double)
 
 // Expansions of the table used more than once.
 

@@ -16,6 +16,7 @@
 #include <core/WrappingArithmetic.h>
 
 #include <cstddef>
+#include <type_traits>
 
 #include "ArithmeticFunctors.h"
 #include "InPlaceFunctors.h"
@@ -58,6 +59,15 @@ struct ZeroDivisor
 {
     static constexpr bool checked = isWrappingInteger<U>;
     static bool test(const U& value) { return Veriv::isZeroDivisor(value); }
+};
+
+// A masked in-place call whose argument is as long as the whole array uses
+// the argument only at the selected positions. Arrays of an element type
+// that specialises this to true have only those divisors tested; the others
+// have every element of the argument tested.
+template <class T>
+struct DivisorAtSelectedOnly : std::false_type
+{
 };
 
 namespace detail {
@@ -104,6 +114,25 @@ void checkDivisor(const Operands&... operands)
     {
         if (detail::hasZeroDivisor(detail::operandAt<index>(operands...)))
             Veriv::throwDivisionByZero();
+    }
+}
+
+// checkDivisor of a masked in-place call on a masked self whose argument x
+// has self's unmasked length: x is read at the storage position of every
+// selected element (through x's own mask).
+template <class Op, class T, class U>
+void checkDivisorAtSelected(const FixedArray<T>& self, const FixedArray<U>& x)
+{
+    if constexpr (DivisorOperand<Op>::index == 2 && ZeroDivisor<U>::checked && DivisorAtSelectedOnly<T>::value)
+    {
+        const size_t length = static_cast<size_t>(self.len());
+        for (size_t i = 0; i < length; ++i)
+            if (ZeroDivisor<U>::test(x[self.raw_ptr_index(i)]))
+                Veriv::throwDivisionByZero();
+    }
+    else
+    {
+        checkDivisor<Op>(self, x);
     }
 }
 

@@ -157,6 +157,8 @@ def test_the_c_and_s_classes_are_operands_of_their_own_class_only(family, cls, o
 
 @pytest.mark.parametrize("family, cls", value_classes())
 def test_a_list_does_not_multiply(family, cls):
+    if family.list_scales:
+        pytest.skip("a list of this family scales like a tuple")
     items = family.items(1, 2, 3, 4)
     with pytest.raises(TypeError):
         cls(*items) * list(items)

@@ -151,6 +151,14 @@ def test_ordering_reads_n_items_of_a_tuple_and_ignores_its_length(family, cls):
     n = family.dimension
     items = family.items(1, 2, 3, 4)
     v = cls(*items)
+    if family.ordering_tuple:
+        for operand in [(0,) * n + (99,), LyingTuple(items, 7), (0,) * (n - 1), ()]:
+            for op in ORDERINGS.values():
+                with raises_exactly(vexel.LogicExc, family.ordering_tuple):
+                    op(v, operand)
+        with pytest.raises(IndexError):
+            v > LyingTuple((1,), n)
+        return
     assert (v > (0,) * n + (99,)) is True
     assert (v <= LyingTuple(items, 7)) is True
     for operand in [(0,) * (n - 1), (), LyingTuple((1,), n)]:
@@ -227,7 +235,8 @@ def test_tolerance_comparison_errors(family, cls, method):
     v = cls(*items)
     invalid = f"invalid parameters passed to {method}"
     compare = getattr(v, method)
-    unread = [family.classes[c](*items) for c in "cs" if c in family.classes]
+    unread = [family.classes[c](*items) for c in "cs" if c in family.classes and not
+              (family.reads_own_class and family.classes[c] is cls)]
     for w in [list(items), 5, None, "abc"] + unread:
         with raises_exactly(vexel.LogicExc, invalid):
             compare(w, 1)
@@ -254,7 +263,7 @@ def test_tolerance_comparison_errors(family, cls, method):
 def test_tolerance_comparison_refuses_its_own_class_unless_it_is_int_float_or_double(family, cls, method):
     items = family.items(1, 2, 3, 4)
     v = cls(*items)
-    if letter(cls) == "i":
+    if letter(cls) == "i" or family.reads_own_class:
         assert getattr(v, method)(cls(*items), 0) is True
         return
     with raises_exactly(vexel.LogicExc, f"invalid parameters passed to {method}"):

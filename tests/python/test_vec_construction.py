@@ -177,7 +177,7 @@ def test_one_argument_of_no_accepted_kind(family, cls, source):
 @pytest.mark.parametrize("family, cls", value_classes())
 def test_classes_of_other_element_types_than_int_float_double_are_not_read(family, cls):
     for letter_ in "cs":
-        if letter_ in family.classes:
+        if letter_ in family.classes and not (family.reads_own_class and family.classes[letter_] is cls):
             source = family.vec(family.classes[letter_], 1, 2, 3, 4)
             with raises_exactly(vexel.LogicExc, family.bad_constructor):
                 cls(source)
@@ -216,11 +216,17 @@ def test_other_argument_counts_and_keywords(family, cls):
     calls += [
         lambda: cls(**{first: 1}),
         lambda: cls(1, **{c: i for i, c in enumerate(others, 2)}),
-        lambda: cls(family.items(1, 2, 3, 4), 0),
     ]
     for call in calls:
         with pytest.raises(TypeError):
             call()
+    # Two objects are the numbers of a two-component family.
+    if n == 2:
+        with raises_exactly(vexel.LogicExc, family.bad_constructor):
+            cls(family.items(1, 2, 3, 4), 0)
+    else:
+        with pytest.raises(TypeError):
+            cls(family.items(1, 2, 3, 4), 0)
 
 
 @pytest.mark.parametrize("family, cls", value_classes())

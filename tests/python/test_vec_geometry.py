@@ -65,6 +65,8 @@ def test_negate_changes_self_and_returns_it(family, cls, v, expected):
     (((9, 9, 9, 9), (1, 1, 1, 1), (4, 4, 4, 4)), 1),
 ])
 def test_closest_vertex_strictly_nearer_replaces_the_earlier(family, cls, vertices, chosen):
+    if any(any(x[family.dimension:]) for x in vertices):
+        pytest.skip("the case needs more components than the family has")
     vertices = [family.items(*x) for x in vertices]
     origin = (0,) * family.dimension
     p = cls(*origin)

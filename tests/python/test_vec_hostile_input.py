@@ -54,7 +54,7 @@ def hostile_values(family):
     values.update({
         "int zero": family.classes["i"](0),
         "int extreme": family.vec(family.classes["i"], -2 ** 31, -1, 2 ** 31 - 1, 0),
-        "float odd": family.vec(family.classes["f"], NAN, INF, 0, -INF),
+        "float odd": family.narrowed(family.classes["f"], NAN, INF, 0, -INF),
         "double odd": family.vec(family.classes["d"], 1e300, -1e300, NAN, 0),
         "double zero": family.vec(family.classes["d"], 0, -0.0, 0, 0),
     })
@@ -123,7 +123,7 @@ def test_every_member_answers_or_raises_for_every_hostile_value(family, cls, cal
                                    (-2 ** 31,) * 4, (2 ** 31 - 1, 2 ** 31 - 1, 1, 2 ** 31 - 1),
                                    (-32768,) * 4, (255,) * 4, (0,) * 4])
 def test_methods_without_operand_on_extreme_components(family, cls, method, start):
-    v = family.vec(cls, *start)
+    v = family.narrowed(cls, *start)
     try:
         getattr(v, method)()
     except Exception:

@@ -23,7 +23,10 @@ def test_the_c_and_s_classes_take_no_vector_of_their_own_class_where_only_int_fl
     for op in ("__iadd__", "__isub__", "__imul__"):
         with pytest.raises(TypeError):
             getattr(v, op)(cls(*ones))
-    # ...and the forms that read any object do not read the class itself.
+    # ...and the forms that read any object do not read the class itself
+    # (unless the family's do).
+    if family.reads_own_class:
+        return
     with raises_exactly(vexel.ArgExc, family.in_place_divisor):
         v /= cls(*ones)
     with raises_exactly(vexel.LogicExc, family.bad_constructor):
@@ -81,6 +84,9 @@ def test_tuple_and_list_operands_reach_their_own_forms(family, cls):
     assert_vec(family, v / list(items), cls, (1,) * n)
     assert_vec(family, (12,) * n / v, cls, tuple(12 // a for a in items))
     assert v == items and not v != items
-    with pytest.raises(TypeError):
-        v * ([2] * n)
+    if family.list_scales:
+        assert_vec(family, v * [2], cls, tuple(2 * a for a in items))
+    else:
+        with pytest.raises(TypeError):
+            v * ([2] * n)
     assert not v == list(items)

@@ -337,7 +337,11 @@ def test_len_that_is_not_n(family, cls, length):
     ]:
         with raises_exactly(error, text):
             call()
-    assert (v < t) is False and (v <= t) is True
+    if family.ordering_tuple:
+        with raises_exactly(vexel.LogicExc, family.ordering_tuple):
+            v < t
+    else:
+        assert (v < t) is False and (v <= t) is True
     assert comps(family, v) == items
 
 

@@ -21,7 +21,7 @@ def test_python_subclass_prints_the_class_name_of_its_base(family, cls):
 
 @pytest.mark.parametrize("family, cls", float_classes())
 def test_text_of_infinities_and_nan_names_them(family, cls):
-    v = family.vec(cls, float("inf"), float("nan"), float("-inf"), 1)
+    v = family.narrowed(cls, float("inf"), float("nan"), float("-inf"), 1)
     for text in (repr(v), str(v)):
         assert text.startswith(cls.__name__ + "(")
         assert "inf" in text.lower() and "nan" in text.lower()

@@ -46,6 +46,17 @@ class VectorFamily:
     in_place_divisor: str
     array_tuple: str
     array_doc: str
+    # Rules in which the families differ: the members that read any object
+    # (one-object constructor, in-place division, tolerance tests) read the
+    # family's own class first, also where it is no int, float or double
+    # class; the ordering comparisons check a tuple's length (with this
+    # text); a list scales like a tuple.
+    # Arrays of integer elements, which the shared array tests (written for
+    # float elements) do not cover: the family's own tests do.
+    integer_arrays: dict = dataclasses.field(default_factory=dict)
+    reads_own_class: bool = False
+    ordering_tuple: str = None
+    list_scales: bool = False
 
     def items(self, *values):
         """The first `dimension` of the values: the items of a vector."""
@@ -55,6 +66,13 @@ class VectorFamily:
     def vec(self, cls, *values):
         """A vector of cls from the first `dimension` values."""
         return cls(*self.items(*values))
+
+    def narrowed(self, cls, *values):
+        """A vector of cls holding the first `dimension` values, each taken
+        as a double and narrowed to the element type as a conversion from
+        the double class narrows it (a constructor from numbers may refuse
+        a value out of its range)."""
+        return cls(self.vec(self.classes["d"], *values))
 
     def other_type_classes(self):
         return [self.classes[c] for c in OTHER_TYPE_LETTERS if c in self.classes]
@@ -75,7 +93,26 @@ VEC3 = VectorFamily(
     array_doc="Fixed length array of VERIV_NAMESPACE::Vec3",
 )
 
-FAMILIES = [VEC3]
+VEC2 = VectorFamily(
+    name="Vec2", dimension=2, components=("x", "y"),
+    classes={"s": vexel.V2s, "i": vexel.V2i, "f": vexel.V2f, "d": vexel.V2d},
+    arrays={"f": vexel.V2fArray, "d": vexel.V2dArray},
+    integer_arrays={"s": vexel.V2sArray, "i": vexel.V2iArray},
+    bad_constructor="invalid parameters passed to Vec2 constructor",
+    tuple_length="tuple must have length of 2",
+    list_length="list must have length of 2",
+    division_tuple="Vec2 expects tuple of length 2",
+    compare_tuple="tuple of length 2 expected",
+    scale_tuple="tuple must have length of 1 or 2",
+    in_place_divisor="V2 division expects an argumentconvertible to a V2",
+    array_tuple="tuple of length 2 expected",
+    array_doc="Fixed length array of VERIV_NAMESPACE::Vec2",
+    reads_own_class=True,
+    ordering_tuple="Vec2 expects tuple of length 2",
+    list_scales=True,
+)
+
+FAMILIES = [VEC3, VEC2]
 
 
 def name_of(value):
