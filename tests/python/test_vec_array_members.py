@@ -220,9 +220,12 @@ def test_copy_of_a_masked_reference_keeps_its_selection(kind):
         b[int_array([1, 1])]
 
 
-def test_bounds_without_a_box_class_raises_instead_of_crashing(kind):
+def test_bounds_is_the_box_of_the_elements(kind):
     a = make(kind, ITEMS)
-    if hasattr(vexel, "Box3f"):
-        pytest.skip("the box classes are registered")
-    with pytest.raises(TypeError):
-        a.bounds()
+    n = kind.family.dimension
+    bounds = a.bounds()
+    assert type(bounds).__name__ == "Box%d%s" % (n, kind.code)
+    items = [cut(kind, item) for item in ITEMS]
+    assert tuple(bounds.min()) == tuple(min(p[k] for p in items) for k in range(n))
+    assert tuple(bounds.max()) == tuple(max(p[k] for p in items) for k in range(n))
+    assert make(kind, []).bounds().isEmpty()
