@@ -14,8 +14,10 @@
 
 #include <core/FixedArray.h>
 #include <core/WrappingArithmetic.h>
+#include <veriv/VecComponentwise.h>
 
 #include <cstddef>
+#include <type_traits>
 
 #include "ArithmeticFunctors.h"
 #include "InPlaceFunctors.h"
@@ -53,11 +55,38 @@ struct DivisorOperand<op_imod<T1, T2>>
     static constexpr int index = 2;
 };
 
+namespace detail {
+
+// The component type of a vector divisor (a type with BaseType and
+// dimensions()); a scalar is its own component.
+template <class U, class = void>
+struct DivisorComponent
+{
+    using type = U;
+    static constexpr bool vector = false;
+};
+
+template <class U>
+struct DivisorComponent<U, std::void_t<typename U::BaseType, decltype(U::dimensions())>>
+{
+    using type = typename U::BaseType;
+    static constexpr bool vector = true;
+};
+
+} // namespace detail
+
+// A vector with integer components refuses a divisor with any zero component.
 template <class U>
 struct ZeroDivisor
 {
-    static constexpr bool checked = isWrappingInteger<U>;
-    static bool test(const U& value) { return Veriv::isZeroDivisor(value); }
+    static constexpr bool checked = isWrappingInteger<typename detail::DivisorComponent<U>::type>;
+    static bool test(const U& value)
+    {
+        if constexpr (detail::DivisorComponent<U>::vector)
+            return Veriv::hasZeroDivisor(value);
+        else
+            return Veriv::isZeroDivisor(value);
+    }
 };
 
 namespace detail {
@@ -104,6 +133,28 @@ void checkDivisor(const Operands&... operands)
     {
         if (detail::hasZeroDivisor(detail::operandAt<index>(operands...)))
             Veriv::throwDivisionByZero();
+    }
+}
+
+// The in-place form of a masked vector array with a divisor array of the
+// unmasked length divides only at the selected positions: only the divisor
+// elements there are tested.
+template <class Op, class T, class U>
+void checkDivisorAtSelection(const FixedArray<T>& self, const FixedArray<U>& divisor)
+{
+    if constexpr (DivisorOperand<Op>::index == 2 && ZeroDivisor<U>::checked)
+    {
+        if constexpr (std::is_arithmetic_v<T>)
+        {
+            checkDivisor<Op>(self, divisor);
+        }
+        else
+        {
+            const size_t length = static_cast<size_t>(self.len());
+            for (size_t i = 0; i < length; ++i)
+                if (ZeroDivisor<U>::test(divisor[self.raw_ptr_index(i)]))
+                    Veriv::throwDivisionByZero();
+        }
     }
 }
 

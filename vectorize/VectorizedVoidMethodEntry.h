@@ -60,7 +60,11 @@ struct VectorizedMaskedVoidMethodEntry1
         if (!wholeArray && argLength != length)
             Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
         if (wholeArray)
-            detail::dispatchChecked<MaskedOperation, Op, FixedArray<T>&, const FixedArray<U>&>(length, self, x);
+        {
+            checkDivisorAtSelection<Op>(self, x);
+            MaskedOperation task(self, x);
+            dispatchTask(task, length);
+        }
         else
             detail::dispatchChecked<Operation, Op, FixedArray<T>&, const FixedArray<U>&>(length, self, x);
         frame.trap.reportPending();
