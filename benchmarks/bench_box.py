@@ -72,7 +72,8 @@ def main():
     vp = to_vexel(npp)
     vb = vexel.Box3f(vexel.V3f(-5, -5, -5), vexel.V3f(5, 5, 5))
     nb = (np.full(3, -5, np.float32), np.full(3, 5, np.float32))
-    assert vexel_extend(vp, vb) == vexel.Box3f(vexel.V3f(*npp.min(axis=0)), vexel.V3f(*npp.max(axis=0)))
+    low, high = vexel_extend(vp, vb).min(), vexel_extend(vp, vb).max()
+    assert tuple(low) == tuple(npp.min(axis=0).tolist()) and tuple(high) == tuple(npp.max(axis=0).tolist())
 
     print(f"Box3f over a V3fArray of {args.length} points against numpy (N, 3) float32")
     print(f"{'op':<11} {'vexel ms':>9} {'numpy ms':>9} {'ratio':>6}")
