@@ -130,3 +130,14 @@ quads = vexel.V4fArray(2)
 quads[0], quads[1] = (1, 2, 2, 4), (0, 0, 3, 4)
 show("V4fArray.w (a view)", quads.w)
 show("V4fArray.length()", quads.length())
+
+# Boxes: the bounds of a point array, the points inside a box, a box moved
+# by a matrix.
+cloud = vexel.V3fArray(3)
+for i, q in enumerate([(0, 1, 2), (4, -1, 0), (2, 2, 5)]):
+    cloud[i] = q
+around = vexel.Box3f()
+around.extendBy(cloud)
+print(f"{'Box3f().extendBy(cloud)':<34} {around}")
+show("Box3f(0..2).intersects(cloud)", vexel.Box3f((0, 0, 0), (2, 2, 2)).intersects(cloud))
+print(f"{'around * M44f (scale 2)':<34} {around * vexel.M44f(2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1)}")

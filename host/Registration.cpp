@@ -2,6 +2,7 @@
 
 #include <boost/python/class.hpp>
 
+#include <box/BoxRegister.h>
 #include <color/ColorRegister.h>
 #include <core/StringArray.h>
 #include <functions/RandRegister.h>
@@ -56,6 +57,9 @@ void registerClassFamilies()
     Vexel::register_M44Array<double>();
     Vexel::register_Shear<float>();
     Vexel::register_Shear<double>();
+
+    VEXEL_BOX_CLASSES(VEXEL_REGISTER_BOX_VALUE)
+    VEXEL_BOX_CLASSES(VEXEL_REGISTER_BOX_ARRAY)
 
     Vexel::register_Quat<float>();
     Vexel::register_Quat<double>();

@@ -1,9 +1,10 @@
 #ifndef VEXEL_VEC3ARRAYREGISTER_H
 #define VEXEL_VEC3ARRAYREGISTER_H
 
-// register_Vec3Array<T> for float and double (the array rows of
-// VectorClassTable.h): the Python classes V3fArray and V3dArray with every
-// member and vectorized operation of theirs. Its rows are in
+// register_Vec3Array<T> for unsigned char, short, int, float and double (the
+// array rows of VectorClassTable.h): the Python classes V3cArray, V3sArray,
+// V3iArray, V3fArray and V3dArray with every member and vectorized operation
+// of theirs, one template for all five. Its rows are in
 // Vec3ArrayRegisterRows.h.
 
 #include <boost/python/class.hpp>

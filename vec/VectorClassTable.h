@@ -37,6 +37,9 @@
     VALUE(vec, Vec3, int, V3i)                   \
     VALUE(vec, Vec3, float, V3f)                 \
     VALUE(vec, Vec3, double, V3d)                \
+    ARRAY(vec, Vec3, unsigned char)              \
+    ARRAY(vec, Vec3, short)                      \
+    ARRAY(vec, Vec3, int)                        \
     ARRAY(vec, Vec3, float)                      \
     ARRAY(vec, Vec3, double)                     \
     VALUE(vec, Vec2, short, V2s)                 \

@@ -14,6 +14,7 @@
 
 #include <core/FixedArray.h>
 #include <core/WrappingArithmetic.h>
+#include <veriv/VecComponentwise.h>
 
 #include <cstddef>
 #include <type_traits>
@@ -54,17 +55,44 @@ struct DivisorOperand<op_imod<T1, T2>>
     static constexpr int index = 2;
 };
 
+namespace detail {
+
+// The component type of a vector divisor (a type with BaseType and
+// dimensions()); a scalar is its own component.
+template <class U, class = void>
+struct DivisorComponent
+{
+    using type = U;
+    static constexpr bool vector = false;
+};
+
+template <class U>
+struct DivisorComponent<U, std::void_t<typename U::BaseType, decltype(U::dimensions())>>
+{
+    using type = typename U::BaseType;
+    static constexpr bool vector = true;
+};
+
+} // namespace detail
+
+// A vector with integer components refuses a divisor with any zero component.
 template <class U>
 struct ZeroDivisor
 {
-    static constexpr bool checked = isWrappingInteger<U>;
-    static bool test(const U& value) { return Veriv::isZeroDivisor(value); }
+    static constexpr bool checked = isWrappingInteger<typename detail::DivisorComponent<U>::type>;
+    static bool test(const U& value)
+    {
+        if constexpr (detail::DivisorComponent<U>::vector)
+            return Veriv::hasZeroDivisor(value);
+        else
+            return Veriv::isZeroDivisor(value);
+    }
 };
 
 // A masked in-place call whose argument is as long as the whole array uses
-// the argument only at the selected positions. Arrays of an element type
-// that specialises this to true have only those divisors tested; the others
-// have every element of the argument tested.
+// the argument only at the selected positions. An element type may mark
+// this true to say so; checkDivisorAtSelection tests only those divisors
+// for every array of vectors.
 template <class T>
 struct DivisorAtSelectedOnly : std::false_type
 {
@@ -117,22 +145,25 @@ void checkDivisor(const Operands&... operands)
     }
 }
 
-// checkDivisor of a masked in-place call on a masked self whose argument x
-// has self's unmasked length: x is read at the storage position of every
-// selected element (through x's own mask).
+// The in-place form of a masked vector array with a divisor array of the
+// unmasked length divides only at the selected positions: only the divisor
+// elements there are tested.
 template <class Op, class T, class U>
-void checkDivisorAtSelected(const FixedArray<T>& self, const FixedArray<U>& x)
+void checkDivisorAtSelection(const FixedArray<T>& self, const FixedArray<U>& divisor)
 {
-    if constexpr (DivisorOperand<Op>::index == 2 && ZeroDivisor<U>::checked && DivisorAtSelectedOnly<T>::value)
+    if constexpr (DivisorOperand<Op>::index == 2 && ZeroDivisor<U>::checked)
     {
-        const size_t length = static_cast<size_t>(self.len());
-        for (size_t i = 0; i < length; ++i)
-            if (ZeroDivisor<U>::test(x[self.raw_ptr_index(i)]))
-                Veriv::throwDivisionByZero();
-    }
-    else
-    {
-        checkDivisor<Op>(self, x);
+        if constexpr (std::is_arithmetic_v<T>)
+        {
+            checkDivisor<Op>(self, divisor);
+        }
+        else
+        {
+            const size_t length = static_cast<size_t>(self.len());
+            for (size_t i = 0; i < length; ++i)
+                if (ZeroDivisor<U>::test(divisor[self.raw_ptr_index(i)]))
+                    Veriv::throwDivisionByZero();
+        }
     }
 }
 

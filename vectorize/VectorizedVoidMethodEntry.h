@@ -61,7 +61,7 @@ struct VectorizedMaskedVoidMethodEntry1
             Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
         if (wholeArray)
         {
-            checkDivisorAtSelected<Op>(self, x);
+            checkDivisorAtSelection<Op>(self, x);
             MaskedOperation task(self, x);
             dispatchTask(task, length);
         }

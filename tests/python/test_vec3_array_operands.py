@@ -4,7 +4,7 @@ every family: test_vec_array_operands.py.)"""
 
 import pytest
 
-from vector_array_cases import (KINDS, check_empty_operand_form, check_operand_form, kind_id, make, masked,
+from vector_array_cases import (KINDS, check_empty_operand_form, check_operand_form, cut, kind_id, make, masked,
                                 tuples, values)
 
 pytestmark = pytest.mark.parametrize("kind", KINDS, ids=kind_id)
@@ -31,7 +31,7 @@ def test_empty_operands_give_empty_results(kind, name, array_form, vector_form, 
 def test_masked_operands_give_compact_results(kind):
     v = kind.vector(0, 0, 1)
     r, _ = masked(kind, [(1, 0, 0), (9, 9, 9), (0, 1, 0)], [1, 0, 1])
-    assert tuples(v.cross(r)) == [(0, 1, 0), (-1, 0, 0)]
+    assert tuples(v.cross(r)) == [(0, 1, 0), cut(kind, (-1, 0, 0))]
     assert values(v.dot(r)) == [0, 0]
 
 

@@ -7,7 +7,7 @@ test_vec_array_operators.py.)"""
 import pytest
 
 from conftest import raises_exactly
-from vector_array_cases import DIMENSIONS, KINDS, OPERANDS, bits, element, kind_id, make, random_vectors, tuples
+from vector_array_cases import DIMENSIONS, KINDS, cut, OPERANDS, bits, element, kind_id, make, random_vectors, tuples
 
 import vexel
 
@@ -34,7 +34,7 @@ def test_cross_is_right_handed_with_self_on_the_left(kind):
     a = make(kind, [(1, 0, 0)])
     b = make(kind, [(0, 1, 0)])
     assert tuples(a.cross(b)) == [(0, 0, 1)]
-    assert tuples(b.cross(a)) == [(0, 0, -1)]
+    assert tuples(b.cross(a)) == [cut(kind, (0, 0, -1))]
 
 
 def test_cross_refuses_the_other_array_class(kind):

@@ -9,7 +9,7 @@ import copy
 import pytest
 
 from conftest import raises_exactly
-from vector_array_cases import (INF, NAN, VECTOR_ARRAY_KINDS, cut, int_array, kind_id, make, masked,
+from vector_array_cases import (INF, NAN, VECTOR_ARRAY_KINDS, cut, int_array, kind_id, make, masked, requires_ieee,
                               same, tuples, values, vector)
 import vexel
 
@@ -76,7 +76,7 @@ def test_views_write_through_and_keep_the_storage_alive(kind):
     x[1] = 7
     assert tuples(a)[1] == cut(kind, (7, 3, 9, 4))
     a[0] = cut(kind, (-1, -2, -3, -4))
-    assert x[0] == -1
+    assert x[0] == cut(kind, (-1,))[0]
     del a
     x[0] = 11
     assert values(x) == [11, 7]
@@ -94,8 +94,8 @@ def test_views_of_a_masked_reference_follow_its_selection(kind, mask, selected):
         assert len(view) == len(selected)
         assert values(view) == [10 * c + p for p in selected]
         for i in range(len(view)):
-            view[i] = -1
-        assert values(getattr(source, component)) == [-1 if p in selected else 10 * c + p for p in range(5)]
+            view[i] = 99
+        assert values(getattr(source, component)) == [99 if p in selected else 10 * c + p for p in range(5)]
     y = getattr(r, kind.family.components[1])
     # the view is itself masked: it cannot be masked again
     with raises_exactly(vexel.NoImplExc,
@@ -175,6 +175,8 @@ def test_tuple_assignment_on_a_masked_reference_writes_selected_elements(kind):
     ([(INF, 0, 0, -INF), (-INF, 0, 0, INF)], (-INF, 0, 0, -INF), (INF, 0, 0, INF), (NAN, 0, 0, NAN)),
 ])
 def test_min_max_and_reduce(kind, items, low, high, total):
+    if any(isinstance(c, float) for item in items for c in item):
+        requires_ieee(kind)
     a = make(kind, items)
     assert len(tuple(a.min())) == kind.family.dimension
     assert same(a.min(), cut(kind, low))
@@ -190,6 +192,7 @@ def test_reductions_of_a_masked_reference_see_only_its_selection(kind):
 
 
 def test_reduce_adds_in_index_order(kind):
+    requires_ieee(kind)
     big = 2.0 ** 24 if kind.code == "f" else 2.0 ** 53
     # (big + 1) + 1 rounds back to big twice; 1 + 1 + big would not
     a = make(kind, [(big, 0, 0, 0), (1, 0, 0, 0), (1, 0, 0, 0)])
@@ -220,11 +223,20 @@ def test_copy_of_a_masked_reference_keeps_its_selection(kind):
         b[int_array([1, 1])]
 
 
-def test_bounds_without_a_box_class_raises_instead_of_crashing(kind):
+def test_bounds_is_the_box_of_the_elements(kind):
     a = make(kind, ITEMS)
-    if hasattr(vexel, "Box3f"):
-        pytest.skip("the box classes are registered")
     if not hasattr(kind.array, "bounds"):
         pytest.skip(f"{kind.family.name} arrays have no bounds")
-    with pytest.raises(TypeError):
-        a.bounds()
+    n = kind.family.dimension
+    name = "Box%d%s" % (n, kind.code)
+    if not hasattr(vexel, name):
+        # No box class of this element type: refused, not a crash.
+        with pytest.raises(TypeError):
+            a.bounds()
+        return
+    bounds = a.bounds()
+    assert type(bounds).__name__ == name
+    items = [cut(kind, item) for item in ITEMS]
+    assert tuple(bounds.min()) == tuple(min(p[k] for p in items) for k in range(n))
+    assert tuple(bounds.max()) == tuple(max(p[k] for p in items) for k in range(n))
+    assert make(kind, []).bounds().isEmpty()

@@ -14,7 +14,7 @@ import pytest
 from conftest import raises_exactly
 from vector_array_cases import (DIMENSIONS, IN_PLACE_DIMENSIONS, INF, LENGTH, NAN, OPERANDS, VECTOR_ARRAY_KINDS,
                               bits, cut, element, first_view, kind_id, make, make_base, masked, other_kind,
-                              random_vectors, tuples, values, vector)
+                              normalizable_vectors, random_vectors, requires_ieee, tuples, values, vector)
 import vexel
 
 pytestmark = pytest.mark.parametrize("kind", VECTOR_ARRAY_KINDS, ids=kind_id)
@@ -60,7 +60,7 @@ UNARY = [
 
 @pytest.mark.parametrize("name, op, vector_op", UNARY, ids=[u[0] for u in UNARY])
 def test_unary_forms_equal_the_vector_forms_bit_for_bit(kind, name, op, vector_op):
-    a = random_vectors(kind, 4)
+    a = normalizable_vectors(kind, 4) if name == "normalized" else random_vectors(kind, 4)
     result = op(a)
     for i in range(LENGTH):
         assert bits(kind, result[i]) == bits(kind, vector_op(a[i])), i
@@ -90,7 +90,7 @@ def test_in_place_forms_change_the_receiver_as_the_value_forms_compute(kind, nam
 
 
 def test_normalize_changes_the_receiver_and_returns_it(kind):
-    a = random_vectors(kind, 6)
+    a = normalizable_vectors(kind, 6)
     expected = [bits(kind, a[i].normalized()) for i in range(LENGTH)]
     assert a.normalize() is a
     assert [bits(kind, a[i]) for i in range(LENGTH)] == expected
@@ -108,13 +108,14 @@ def test_normalize_changes_the_receiver_and_returns_it(kind):
 ])
 @pytest.mark.parametrize("length", [0, 3])
 def test_result_classes(kind, op, result_class, length):
-    a, b = make(kind, [(1, 2, 3, 4)] * length), make(kind, [(4, 3, 2, 1)] * length)
+    a, b = make(kind, [(0, 2, 0, 0)] * length), make(kind, [(4, 3, 2, 1)] * length)
     result = op(a, b, kind.vector(1))
     assert type(result) is {"array": kind.array, "base": kind.base, "int": vexel.IntArray}[result_class]
     assert len(result) == length
 
 
 def test_a_number_always_takes_the_base_type_forms(kind):
+    requires_ieee(kind)
     a = make(kind, [(1, -2, 3, -4)])
     for result in (a * 2, a * 2.0, 2 * a, a / 2, a.__div__(2)):
         assert type(result) is kind.array
@@ -123,6 +124,7 @@ def test_a_number_always_takes_the_base_type_forms(kind):
 
 
 def test_comparison_and_negation_edge_values(kind):
+    requires_ieee(kind)
     n = kind.family.dimension
     a = make(kind, [(NAN, 1, 1, 1), (-0.0, 0, 0, 0), (1, 2, 3, 4)])
     same_values = make(kind, [(NAN, 1, 1, 1), (0, 0, 0, 0), (1, 5, 3, 4)])
@@ -133,6 +135,7 @@ def test_comparison_and_negation_edge_values(kind):
 
 
 def test_zero_vectors_and_division_by_zero_give_ieee_values(kind):
+    requires_ieee(kind)
     zero = (0,) * kind.family.dimension
     a = make(kind, [zero, (1, -1, 0, 0)])
     assert tuples(a.normalized())[0] == zero
@@ -193,7 +196,7 @@ def test_a_masked_reference_measures_as_its_selection_in_value_forms(kind):
     with raises_exactly(vexel.ArgExc, DIMENSIONS):
         r + make(kind, [(1,) * n] * 10)
     assert tuples(r + make(kind, [(1,) * n] * 3)) == [(2,) * n, (4,) * n, (7,) * n]
-    doubled = r * 2.0
+    doubled = r * 2
     doubled[0] = (0,) * n
     assert tuples(r)[0] == (1,) * n
 
@@ -221,10 +224,10 @@ def test_in_place_forms_need_self_length_or_for_a_mask_the_whole_length(kind, op
 def test_in_place_on_a_masked_reference_changes_only_the_selection(kind, operand_length):
     n = kind.family.dimension
     r, source = masked(kind, [(p,) * n for p in range(10)], [0, 1, 0, 1, 0, 0, 1, 0, 0, 0])
-    b = make(kind, [(100 * k, 0, 0, 0) for k in range(operand_length)])
+    b = make(kind, [(10 * k, 0, 0, 0) for k in range(operand_length)])
     assert r.__iadd__(b) is r
     # of a whole-length operand the element at the same position is taken
-    added = {1: 100, 3: 300, 6: 600} if operand_length == 10 else {1: 0, 3: 100, 6: 200}
+    added = {1: 10, 3: 30, 6: 60} if operand_length == 10 else {1: 0, 3: 10, 6: 20}
     assert tuples(source) == [(p + added.get(p, 0),) + (p,) * (n - 1) for p in range(10)]
 
 
@@ -245,7 +248,7 @@ def test_masked_in_place_with_a_base_type_array_and_a_masked_operand(kind):
 
 def test_in_place_forms_of_an_empty_array_return_it_unchanged(kind):
     a = kind.array(0)
-    for result in (a.__iadd__(kind.vector(1)), a.__imul__(2.0), a.__idiv__(kind.array(0)),
+    for result in (a.__iadd__(kind.vector(1)), a.__imul__(2), a.__idiv__(kind.array(0)),
                    a.normalize()):
         assert result is a and len(a) == 0
 
@@ -270,7 +273,7 @@ def test_the_operand_may_be_passed_as_x(kind):
     a, b = make(kind, [(1, 0, 0, 0)]), make(kind, [(0, 1, 0, 0)])
     assert values(a.dot(x=vector(kind, 2, 0, 0, 0))) == [2]
     assert tuples(a.__add__(x=b)) == [cut(kind, (1, 1, 0, 0))]
-    assert tuples(a.__mul__(x=3.0)) == [cut(kind, (3, 0, 0, 0))]
+    assert tuples(a.__mul__(x=3)) == [cut(kind, (3, 0, 0, 0))]
     assert a.__iadd__(x=b) is a
     with pytest.raises(TypeError):
         a.dot(y=b)

@@ -7,6 +7,8 @@ import math
 import random
 import struct
 
+import pytest
+
 import vexel
 from vector_families import FAMILIES, VEC3
 
@@ -32,8 +34,13 @@ def kind_id(kind):
 
 
 def cut(kind, item):
-    """The first n components of item, n the dimension of kind's vectors."""
-    return tuple(item)[: kind.family.dimension]
+    """The first n components of item, n the dimension of kind's vectors; of
+    an integer kind, integers as the element type keeps them (-1 is 255 in
+    an unsigned char vector)."""
+    item = tuple(item)[: kind.family.dimension]
+    if kind.code in INTEGER_RANGES:
+        return tuple(wrapped(kind, c) if isinstance(c, int) else c for c in item)
+    return item
 
 
 def vector(kind, *components):
@@ -78,12 +85,37 @@ def values(array):
     return [array[i] for i in range(len(array))]
 
 
+# The struct format of each element type.
+STRUCT_FORMATS = {"c": "B", "s": "h", "i": "i", "f": "f", "d": "d"}
+
+# The value range of the integer element types.
+INTEGER_RANGES = {"c": (0, 2 ** 8 - 1), "s": (-2 ** 15, 2 ** 15 - 1), "i": (-2 ** 31, 2 ** 31 - 1)}
+
+
+def is_integer_kind(kind):
+    return kind.code in INTEGER_RANGES
+
+
 def bits(kind, value):
     """The bit pattern of value in the element type: equal bits are the same
     value, NaN and signed zeros included."""
+    code = STRUCT_FORMATS[kind.code]
     if isinstance(value, (int, float)):
-        return struct.pack(kind.code, value)
-    return tuple(struct.pack(kind.code, c) for c in value)
+        return struct.pack(code, value)
+    return tuple(struct.pack(code, c) for c in value)
+
+
+def requires_ieee(kind):
+    """Skips a case about IEEE values (NaN, infinities, signed zeros,
+    rounding) for an integer kind."""
+    if is_integer_kind(kind):
+        pytest.skip("a case of IEEE values")
+
+
+def wrapped(kind, n):
+    """The integer n as the element type of kind keeps it."""
+    low, high = INTEGER_RANGES[kind.code]
+    return (n - low) % (high - low + 1) + low
 
 
 def same(a, b):
@@ -101,8 +133,27 @@ def tiny_components(kind):
     return (1e-20, 1e-30) if kind.code == "f" else (1e-160, 1e-200)
 
 
+def random_integer(kind, rng):
+    """A nonzero component of an integer kind: small ones, whose sums and
+    products wrap all the same, -1 and the extremes among them."""
+    low, high = INTEGER_RANGES[kind.code]
+    n = rng.choice([rng.randint(low, high), rng.randint(-300, 300), -1, low, high])
+    return wrapped(kind, n) or 1
+
+
+def random_integer_vectors(kind, seed):
+    """Random vectors of an integer kind without a zero component (any of them
+    may divide)."""
+    rng = random.Random(seed)
+    return make(kind, [tuple(random_integer(kind, rng) for _ in range(kind.family.dimension))
+                       for _ in range(LENGTH)])
+
+
 def random_vectors(kind, seed):
-    """Random vectors with, here and there, zero, tiny and non-finite ones."""
+    """Random vectors with, here and there, zero, tiny and non-finite ones;
+    of an integer kind, wrapping values."""
+    if is_integer_kind(kind):
+        return random_integer_vectors(kind, seed)
     rng = random.Random(seed)
     small, smaller = tiny_components(kind)
     specials = [(0, 0, 0, 0), (-0.0, 0, 0, 0), (small, 0, 0, 0), (small, -small, smaller, small),
@@ -124,15 +175,38 @@ def first_view(a):
     return getattr(a, kind.family.components[0])
 
 
+def normalizable_vectors(kind, seed):
+    """Random vectors that every element type normalizes: of the short and
+    int kinds, vectors along a principal axis (and zero ones)."""
+    if kind.code not in "si":
+        return random_vectors(kind, seed)
+    rng = random.Random(seed)
+    n = kind.family.dimension
+    items = []
+    for _ in range(LENGTH):
+        item = [0] * n
+        item[rng.randrange(n)] = rng.choice([0, random_integer(kind, rng)])
+        items.append(tuple(item))
+    return make(kind, items)
+
+
 def random_numbers(kind, seed):
     rng = random.Random(seed)
+    if is_integer_kind(kind):
+        return make_base(kind, [random_integer(kind, rng) for _ in range(LENGTH)])
     return make_base(kind, [rng.uniform(-4, 4) for _ in range(LENGTH)])
 
 
+def operand_vector(kind):
+    if is_integer_kind(kind):
+        return vector(kind, 3, wrapped(kind, -5), 7, wrapped(kind, -2))
+    return vector(kind, 1.5, -2.25, 0.125, 3.5)
+
+
 OPERANDS = {
-    "vector": lambda kind: vector(kind, 1.5, -2.25, 0.125, 3.5),
+    "vector": operand_vector,
     "vectors": lambda kind: random_vectors(kind, 2),
-    "number": lambda kind: 2.5,
+    "number": lambda kind: 3 if is_integer_kind(kind) else 2.5,
     "numbers": lambda kind: random_numbers(kind, 3),
 }
 
@@ -146,6 +220,8 @@ def element(x, i):
 
 def random_items(kind, seed, length=50):
     rng = random.Random(seed)
+    if is_integer_kind(kind):
+        return [tuple(random_integer(kind, rng) for _ in range(kind.family.dimension)) for _ in range(length)]
     return [tuple(rng.uniform(-10, 10) for _ in range(kind.family.dimension)) for _ in range(length)]
 
 
@@ -153,7 +229,7 @@ def check_operand_form(kind, array_form, vector_form, result_class):
     """array_form(v, a, f) of a vector v with a vector array a and a base-type
     array f gives element i exactly as vector_form(v, a[i], f[i]) does, in an
     array (result_class "array") or a base-type array ("base")."""
-    v = vector(kind, 1.25, -3.5, 7.0, 0.5)
+    v = operand_vector(kind) if is_integer_kind(kind) else vector(kind, 1.25, -3.5, 7.0, 0.5)
     a = make(kind, random_items(kind, 1))
     f = make_base(kind, [e[0] for e in random_items(kind, 2)])
     result = array_form(v, a, f)

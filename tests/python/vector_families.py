@@ -81,7 +81,7 @@ class VectorFamily:
 VEC3 = VectorFamily(
     name="Vec3", dimension=3, components=("x", "y", "z"),
     classes={"c": vexel.V3c, "s": vexel.V3s, "i": vexel.V3i, "f": vexel.V3f, "d": vexel.V3d},
-    arrays={"f": vexel.V3fArray, "d": vexel.V3dArray},
+    arrays={"c": vexel.V3cArray, "s": vexel.V3sArray, "i": vexel.V3iArray, "f": vexel.V3fArray, "d": vexel.V3dArray},
     bad_constructor="invalid parameters passed to Vec3 constructor",
     tuple_length="tuple must have length of 3",
     list_length="list must have length of 3",
