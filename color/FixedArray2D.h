@@ -140,7 +140,7 @@ size_t gridElementCount(Py_ssize_t lengthX, Py_ssize_t lengthY)
 template <class T>
 void FixedArray2D<T>::allocate()
 {
-    boost::shared_array<T> storage(new T[m_size]);
+    boost::shared_array<T> storage = allocateArrayStorage<T>(m_size);
     m_handle = storage;
     m_data = storage.get();
 }

@@ -11,6 +11,9 @@
 #include <boost/python/errors.hpp>
 #include <boost/shared_array.hpp>
 
+#include "ArrayStorage.h"
+#include "ElementRun.h"
+
 #include <cstddef>
 
 #include "ElementCast.h"
@@ -115,9 +118,7 @@ class FixedArray
 template <class T>
 void FixedArray<T>::allocate(size_t length)
 {
-    // Array new only: an element count whose byte size overflows fails as an
-    // allocation failure instead of wrapping around to a small request.
-    boost::shared_array<T> storage(new T[length]);
+    boost::shared_array<T> storage = allocateArrayStorage<T>(length);
     m_handle = storage;
     m_data = storage.get();
 }
@@ -165,8 +166,9 @@ FixedArray<T>::FixedArray(const FixedArray<S>& other)
     : m_data(nullptr), m_length(static_cast<size_t>(other.len())), m_stride(1), m_unmaskedLength(0)
 {
     allocate(m_length);
-    for (size_t i = 0; i < m_length; ++i)
-        m_data[i] = elementCast<T>(other[i]);
+    T* const out = m_data;
+    detail::elementRun(other).visit(0, 1, m_length,
+                                    [out](size_t i, const S& element) { out[i] = elementCast<T>(element); });
 }
 
 template <class T>

@@ -6,6 +6,7 @@
 // and element-wise selection. Every check runs before the first element is
 // written. Included by FixedArray.h.
 
+#include "ElementRun.h"
 #include "PyErrors.h"
 #include "PythonIndex.h"
 
@@ -58,9 +59,10 @@ FixedArray<T> FixedArray<T>::getslice(PyObject* index) const
     size_t start = 0, end = 0, slicelength = 0;
     Py_ssize_t step = 0;
     extract_slice_indices(index, start, end, step, slicelength);
-    FixedArray result(static_cast<Py_ssize_t>(slicelength));
-    for (size_t k = 0; k < slicelength; ++k)
-        result.m_data[k] = (*this)[start + k * step];
+    FixedArray result(static_cast<Py_ssize_t>(slicelength), LeaveUninitialized);
+    T* const out = result.m_data;
+    detail::elementRun(*this).visit(start, step, slicelength,
+                                    [out](size_t k, const T& element) { out[k] = element; });
     return result;
 }
 
@@ -76,25 +78,26 @@ void FixedArray<T>::setitem_scalar(PyObject* index, const T& data)
     size_t start = 0, end = 0, slicelength = 0;
     Py_ssize_t step = 0;
     extract_slice_indices(index, start, end, step, slicelength);
-    for (size_t k = 0; k < slicelength; ++k)
-        (*this)[start + k * step] = data;
+    const T value = data;
+    detail::elementRun(*this).visit(start, step, slicelength, [&value](size_t, T& element) { element = value; });
 }
 
 template <class T>
 void FixedArray<T>::setitem_scalar_mask(const FixedArray<int>& mask, const T& data)
 {
     common_length(mask, false);
+    const T value = data;
+    const auto self = detail::elementRun(*this);
     if (isMaskedReference())
     {
-        for (size_t i = 0; i < m_length; ++i)
-            (*this)[i] = data;
+        self.visit(0, 1, m_length, [&value](size_t, T& element) { element = value; });
+        return;
     }
-    else
-    {
-        for (size_t i = 0; i < m_length; ++i)
-            if (mask[i])
-                (*this)[i] = data;
-    }
+    const auto chosen = detail::elementRun(mask);
+    self.visit(0, 1, m_length, [&value, &chosen](size_t i, T& element) {
+        if (chosen.at(i))
+            element = value;
+    });
 }
 
 template <class T>
@@ -105,8 +108,17 @@ void FixedArray<T>::setitem_vector(PyObject* index, const FixedArray& data)
     extract_slice_indices(index, start, end, step, slicelength);
     if (static_cast<size_t>(data.len()) != slicelength)
         throwIndexError("Dimensions of source do not match destination");
-    for (size_t k = 0; k < slicelength; ++k)
-        (*this)[start + k * step] = data[k];
+    const auto source = detail::elementRun(data);
+    if (source.indices)
+    {
+        detail::elementRun(*this).visit(start, step, slicelength,
+                                        [&source](size_t k, T& element) { element = source.first[source.indices[k] * source.stride]; });
+        return;
+    }
+    const T* const from = source.first;
+    const size_t fromStride = source.stride;
+    detail::elementRun(*this).visit(start, step, slicelength,
+                                    [from, fromStride](size_t k, T& element) { element = from[k * fromStride]; });
 }
 
 template <class T>
@@ -116,22 +128,26 @@ void FixedArray<T>::setitem_vector_mask(const FixedArray<int>& mask, const Fixed
         Zid::throwExc<Zid::ArgExc>("We don't support setting item masks for masked reference arrays.");
     if (mask.len() != len())
         Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
+    const auto self = detail::elementRun(*this);
+    const auto chosen = detail::elementRun(mask);
+    const auto source = detail::elementRun(data);
     if (data.len() == len())
     {
-        for (size_t i = 0; i < m_length; ++i)
-            if (mask[i])
-                (*this)[i] = data[i];
+        self.visit(0, 1, m_length, [&chosen, &source](size_t i, T& element) {
+            if (chosen.at(i))
+                element = source.at(i);
+        });
         return;
     }
     size_t count = 0;
-    for (size_t i = 0; i < m_length; ++i)
-        if (mask[i])
-            ++count;
+    chosen.visit(0, 1, m_length, [&count](size_t, const int& pick) { count += pick != 0; });
     if (static_cast<size_t>(data.len()) != count)
         Zid::throwExc<Zid::ArgExc>("Dimensions of source data do not match destination either masked or unmasked");
-    for (size_t i = 0, k = 0; i < m_length; ++i)
-        if (mask[i])
-            (*this)[i] = data[k++];
+    size_t k = 0;
+    self.visit(0, 1, m_length, [&chosen, &source, &k](size_t i, T& element) {
+        if (chosen.at(i))
+            element = source.at(k++);
+    });
 }
 
 template <class T>
@@ -139,9 +155,13 @@ FixedArray<T> FixedArray<T>::ifelse_scalar(const FixedArray<int>& choice, const 
 {
     if (choice.len() != len())
         Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
-    FixedArray result(len());
-    for (size_t i = 0; i < m_length; ++i)
-        result.m_data[i] = choice[i] ? (*this)[i] : other;
+    FixedArray result(len(), LeaveUninitialized);
+    T* const out = result.m_data;
+    const auto chosen = detail::elementRun(choice);
+    const T otherValue = other;
+    detail::elementRun(*this).visit(0, 1, m_length, [out, &chosen, &otherValue](size_t i, const T& element) {
+        out[i] = chosen.at(i) ? element : otherValue;
+    });
     return result;
 }
 
@@ -150,9 +170,13 @@ FixedArray<T> FixedArray<T>::ifelse_vector(const FixedArray<int>& choice, const 
 {
     if (choice.len() != len() || other.len() != len())
         Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
-    FixedArray result(len());
-    for (size_t i = 0; i < m_length; ++i)
-        result.m_data[i] = choice[i] ? (*this)[i] : other[i];
+    FixedArray result(len(), LeaveUninitialized);
+    T* const out = result.m_data;
+    const auto chosen = detail::elementRun(choice);
+    const auto alternative = detail::elementRun(other);
+    detail::elementRun(*this).visit(0, 1, m_length, [out, &chosen, &alternative](size_t i, const T& element) {
+        out[i] = chosen.at(i) ? element : alternative.at(i);
+    });
     return result;
 }
 

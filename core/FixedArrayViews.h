@@ -52,15 +52,17 @@ FixedArray<T>::FixedArray(FixedArray& source, const FixedArray<int>& mask)
         Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
     m_unmaskedLength = length;
 
+    const auto selection = detail::elementRun(mask);
     size_t count = 0;
-    for (size_t j = 0; j < length; ++j)
-        if (mask[j])
-            ++count;
+    selection.visit(0, 1, length, [&count](size_t, const int& chosen) { count += chosen != 0; });
 
     boost::shared_array<size_t> indices(new size_t[count]);
-    for (size_t j = 0, k = 0; j < length; ++j)
-        if (mask[j])
-            indices[k++] = j;
+    size_t* const out = indices.get();
+    size_t k = 0;
+    selection.visit(0, 1, length, [out, &k](size_t j, const int& chosen) {
+        if (chosen)
+            out[k++] = j;
+    });
     m_maskIndices = indices;
     m_length = count;
 }

@@ -6,8 +6,10 @@
 namespace VexelHost {
 
 // Pieces of a range shorter than this many indices cost more to hand to
-// another thread than to run where they are.
-constexpr size_t minimumPoolPiece = 32768;
+// another thread than to run where they are: measured on the cheapest
+// operations (a float add), which gain from two pieces of this size, while
+// the costlier ones (a vector length) gain from pieces half as long.
+constexpr size_t minimumPoolPiece = 16384;
 
 // Worker count from VEXEL_NUM_THREADS: a positive number as given (at most
 // 64), otherwise the machine's hardware threads, at most 8.

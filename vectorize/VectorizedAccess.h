@@ -91,6 +91,46 @@ struct ScalarCursor
     U& operator[](size_t) const { return *value; }
 };
 
+// The cursors of the strided and masked loops: an array's first element,
+// its stride and (masked loop only) its mask indices, taken into locals
+// once per range, so that the loop reads and writes through plain pointers
+// instead of reloading the array's fields for every element. A masked
+// cursor of an unmasked operand holds no indices and reads at i times
+// stride, as the array's own indexing does.
+template <class T>
+struct StridedCursor
+{
+    T* first;
+    size_t stride;
+    T& operator[](size_t i) const { return first[i * stride]; }
+};
+
+template <class T>
+struct MaskedCursor
+{
+    T* first;
+    size_t stride;
+    const size_t* indices;
+    T& operator[](size_t i) const { return first[(indices ? indices[i] : i) * stride]; }
+};
+
+template <class Arg, bool IsArray = isArrayOperand<Arg>>
+struct StridedAccess
+{
+    using Value = std::remove_reference_t<Arg>;
+    static ScalarCursor<Value> strided(Value& scalar) { return {&scalar}; }
+    static ScalarCursor<Value> masked(Value& scalar) { return {&scalar}; }
+};
+
+template <class Arg>
+struct StridedAccess<Arg, true>
+{
+    using Array = std::remove_reference_t<Arg>;
+    using Element = std::remove_reference_t<decltype(std::declval<Array&>()[0])>;
+    static StridedCursor<Element> strided(Array& a) { return {a.data(), a.stride()}; }
+    static MaskedCursor<Element> masked(Array& a) { return {a.data(), a.stride(), a.maskIndices()}; }
+};
+
 template <class Arg, bool IsArray = isArrayOperand<Arg>>
 struct UnitStrideAccess
 {

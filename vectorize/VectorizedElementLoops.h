@@ -55,24 +55,24 @@ struct ChangeInPlace
     }
 };
 
-template <class Addressing, class Kernel, class... Operands>
-void elementLoop(OperandTypes<Operands...>, size_t start, size_t end,
-                 std::remove_reference_t<Operands>&... operands)
+// The masked and the direct strided loop: over cursors held in locals.
+template <class Kernel, class... Cursors>
+void cursorLoop(size_t start, size_t end, Cursors... cursors)
 {
     for (size_t i = start; i < end; ++i)
-        Kernel::element(ElementAccess<Addressing, Operands>::elementAt(operands, i)...);
+        Kernel::element(cursors[i]...);
 }
 
 template <class Operand, class... Rest>
 inline constexpr bool firstIsArray = isArrayOperand<Operand>;
 
 template <class Kernel, class... Operands>
-void runElementLoops(OperandTypes<Operands...> types, size_t start, size_t end,
+void runElementLoops(OperandTypes<Operands...>, size_t start, size_t end,
                      std::remove_reference_t<Operands>&... operands)
 {
     if (hasMaskedArgument(operands...))
     {
-        elementLoop<ThroughMask, Kernel>(types, start, end, operands...);
+        cursorLoop<Kernel>(start, end, StridedAccess<Operands>::masked(operands)...);
         return;
     }
     if constexpr (firstIsArray<Operands...>)
@@ -83,7 +83,7 @@ void runElementLoops(OperandTypes<Operands...> types, size_t start, size_t end,
             return;
         }
     }
-    elementLoop<AtPosition, Kernel>(types, start, end, operands...);
+    cursorLoop<Kernel>(start, end, StridedAccess<Operands>::strided(operands)...);
 }
 
 } // namespace detail

@@ -129,6 +129,55 @@ TEST(HostWorkerPool, RunsManyRangesInARow)
     }
 }
 
+// Ranges apart by more than the pools' watch time: the workers have gone
+// to sleep and are woken; pieces that outlast it: the caller sleeps until
+// the last piece wakes it. Ranges with fewer pieces than workers between
+// them leave some workers out.
+struct PauseCase
+{
+    const char* name;
+    std::chrono::microseconds between;
+    std::chrono::microseconds perPiece;
+};
+
+const PauseCase pauseCases[] = {
+    {"workersSleepBetweenRanges", 4 * HostWorkerPool::spinWatch, std::chrono::microseconds(0)},
+    {"callerSleepsOnLongPieces", std::chrono::microseconds(0), 4 * HostWorkerPool::spinWatch},
+    {"both", 3 * HostWorkerPool::spinWatch, 2 * HostWorkerPool::spinWatch},
+};
+
+class PoolPauses : public ::testing::TestWithParam<PauseCase>
+{
+};
+
+TEST_P(PoolPauses, EveryIndexRunsOnceAcrossSleeps)
+{
+    const PauseCase& c = GetParam();
+    HostWorkerPool pool(4, 1);
+    PoolScope scope(&pool);
+    struct SlowTask : CountingTask
+    {
+        SlowTask(size_t length, std::chrono::microseconds wait) : CountingTask(length), wait(wait) {}
+        void execute(size_t start, size_t end, int tid) override
+        {
+            std::this_thread::sleep_for(wait);
+            CountingTask::execute(start, end, tid);
+        }
+        std::chrono::microseconds wait;
+    };
+    for (size_t length : {8, 2, 3, 8, 1, 5})
+    {
+        std::this_thread::sleep_for(c.between);
+        SlowTask task(length, c.perPiece);
+        dispatchTask(task, length);
+        for (size_t i = 0; i < length; ++i)
+            ASSERT_EQ(task.hits[i].load(), 1) << "length " << length << " index " << i;
+        EXPECT_EQ(task.pieces.size(), std::min<size_t>(length, 4));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, PoolPauses, ::testing::ValuesIn(pauseCases), byName);
+
 TEST(HostWorkerPool, WorkersCountsThePoolOutsideAndOneInside)
 {
     HostWorkerPool pool(3, 1);

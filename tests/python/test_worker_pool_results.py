@@ -68,6 +68,8 @@ digest('normalized', u.normalized())
 digest('cross', u.cross(w))
 digest('mu.length', mu.length())
 digest('u==w', u == w)
+digest('u.x+w.y', u.x + w.y)
+digest('mu.y*s', mu.y * 2.0)
 c = a * 1.0
 c += b
 digest('c+=b', c)
@@ -79,8 +81,8 @@ print('\n'.join(digests))
 '''
 
 LENGTHS = [
-    pytest.param(3 * 32768 + 5, id="several-pieces"),
-    pytest.param(2 * 32768 - 1, id="below-two-pieces"),
+    pytest.param(3 * 16384 + 5, id="several-pieces"),
+    pytest.param(2 * 16384 - 1, id="below-two-pieces"),
     pytest.param(1100000, id="huge-pages"),
 ]
 

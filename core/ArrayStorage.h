@@ -1,0 +1,56 @@
+#ifndef VEXEL_ARRAYSTORAGE_H
+#define VEXEL_ARRAYSTORAGE_H
+
+// The element storage of an array: length default-initialized elements.
+// Blocks of hugeBlockBytes and more are huge-page blocks (HugeBlocks.h);
+// smaller blocks come from array new. A length whose byte count overflows
+// (or passes PTRDIFF_MAX) fails as std::bad_alloc like any other
+// allocation.
+
+#include <boost/shared_array.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+
+#include "HugeBlocks.h"
+
+namespace Vexel {
+
+template <class T>
+struct HugeBlockRelease
+{
+    size_t length;
+    void operator()(T* elements) const
+    {
+        std::destroy_n(elements, length);
+        releaseHugeBlock(elements, length * sizeof(T));
+    }
+};
+
+template <class T>
+boost::shared_array<T> allocateArrayStorage(size_t length)
+{
+    if (length > static_cast<size_t>(PTRDIFF_MAX) / sizeof(T))
+        throw std::bad_alloc();
+    const size_t bytes = length * sizeof(T);
+    if (bytes < hugeBlockBytes)
+        return boost::shared_array<T>(new T[length]);
+
+    T* elements = static_cast<T*>(acquireHugeBlock(bytes));
+    try
+    {
+        std::uninitialized_default_construct_n(elements, length);
+    }
+    catch (...)
+    {
+        releaseHugeBlock(elements, bytes);
+        throw;
+    }
+    return boost::shared_array<T>(elements, HugeBlockRelease<T>{length});
+}
+
+} // namespace Vexel
+
+#endif
