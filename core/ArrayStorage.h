@@ -36,7 +36,18 @@ boost::shared_array<T> allocateArrayStorage(size_t length)
         throw std::bad_alloc();
     const size_t bytes = length * sizeof(T);
     if (bytes < hugeBlockBytes)
+    {
+        // The shared count deletes the elements when it cannot be made; for
+        // elements with a destructor GCC takes that path for a later use.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
         return boost::shared_array<T>(new T[length]);
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
+    }
 
     T* elements = static_cast<T*>(acquireHugeBlock(bytes));
     try

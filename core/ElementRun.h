@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "VectorizedLoop.h"
+
 namespace Vexel {
 namespace detail {
 
@@ -22,13 +24,20 @@ struct ElementRun
     size_t stride;
     const size_t* indices;
 
+    // The elements start, start + 1, ... as one plain run of memory, or null
+    // when they are not (a mask, a stride, a step).
+    T* plainRun(size_t start, Py_ssize_t step) const
+    {
+        return !indices && stride == 1 && step == 1 ? first + start : nullptr;
+    }
+
     // Element k, as the array's own indexing reaches it.
     T& at(size_t k) const { return first[(indices ? indices[k] : k) * stride]; }
 
     // Calls visit(k, element) for k in [0, count), element being the
     // array's element start + k * step.
     template <class Visit>
-    void visit(size_t start, Py_ssize_t step, size_t count, Visit visit) const
+    VEXEL_VECTORIZED_LOOP void visit(size_t start, Py_ssize_t step, size_t count, Visit visit) const
     {
         if (indices)
         {

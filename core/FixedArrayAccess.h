@@ -6,6 +6,8 @@
 // and element-wise selection. Every check runs before the first element is
 // written. Included by FixedArray.h.
 
+#include <algorithm>
+
 #include "ElementRun.h"
 #include "PyErrors.h"
 #include "PythonIndex.h"
@@ -61,8 +63,11 @@ FixedArray<T> FixedArray<T>::getslice(PyObject* index) const
     extract_slice_indices(index, start, end, step, slicelength);
     FixedArray result(static_cast<Py_ssize_t>(slicelength), LeaveUninitialized);
     T* const out = result.m_data;
-    detail::elementRun(*this).visit(start, step, slicelength,
-                                    [out](size_t k, const T& element) { out[k] = element; });
+    const auto source = detail::elementRun(*this);
+    if (const T* from = source.plainRun(start, step))
+        std::copy_n(from, slicelength, out);
+    else
+        source.visit(start, step, slicelength, [out](size_t k, const T& element) { out[k] = element; });
     return result;
 }
 
@@ -109,16 +114,26 @@ void FixedArray<T>::setitem_vector(PyObject* index, const FixedArray& data)
     if (static_cast<size_t>(data.len()) != slicelength)
         throwIndexError("Dimensions of source do not match destination");
     const auto source = detail::elementRun(data);
-    if (source.indices)
+    const auto self = detail::elementRun(*this);
+    T* const to = self.plainRun(start, step);
+    const T* const from = source.plainRun(0, 1);
+    // A plain copy where it reads each element before it is written, as the
+    // element loop does: apart, or written from below.
+    if (to && from && (to <= from || from + slicelength <= to))
     {
-        detail::elementRun(*this).visit(start, step, slicelength,
-                                        [&source](size_t k, T& element) { element = source.first[source.indices[k] * source.stride]; });
+        std::copy_n(from, slicelength, to);
         return;
     }
-    const T* const from = source.first;
-    const size_t fromStride = source.stride;
-    detail::elementRun(*this).visit(start, step, slicelength,
-                                    [from, fromStride](size_t k, T& element) { element = from[k * fromStride]; });
+    if (source.indices)
+    {
+        self.visit(start, step, slicelength,
+                   [&source](size_t k, T& element) { element = source.first[source.indices[k] * source.stride]; });
+        return;
+    }
+    const T* const first = source.first;
+    const size_t firstStride = source.stride;
+    self.visit(start, step, slicelength,
+               [first, firstStride](size_t k, T& element) { element = first[k * firstStride]; });
 }
 
 template <class T>
