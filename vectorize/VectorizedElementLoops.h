@@ -26,6 +26,9 @@ namespace detail {
 template <class Op>
 struct StoreResult
 {
+    // The result is a new dense array (stride 1, no mask).
+    static constexpr bool denseFirst = true;
+
     template <class R, class... Elements>
     static void element(R& result, Elements&... elements)
     {
@@ -42,6 +45,8 @@ struct StoreResult
 template <class Op>
 struct ChangeInPlace
 {
+    static constexpr bool denseFirst = false;
+
     template <class... Elements>
     static void element(Elements&... elements)
     {
@@ -66,13 +71,25 @@ void cursorLoop(size_t start, size_t end, Cursors... cursors)
 template <class Operand, class... Rest>
 inline constexpr bool firstIsArray = isArrayOperand<Operand>;
 
+// The masked loop of a kernel whose first operand is dense: that one is
+// written through a plain pointer.
+template <class Kernel, class First, class... Rest>
+void denseFirstMaskedLoop(OperandTypes<First, Rest...>, size_t start, size_t end,
+                          std::remove_reference_t<First>& first, std::remove_reference_t<Rest>&... rest)
+{
+    cursorLoop<Kernel>(start, end, UnitStrideAccess<First>::cursor(first), StridedAccess<Rest>::masked(rest)...);
+}
+
 template <class Kernel, class... Operands>
-void runElementLoops(OperandTypes<Operands...>, size_t start, size_t end,
+void runElementLoops(OperandTypes<Operands...> types, size_t start, size_t end,
                      std::remove_reference_t<Operands>&... operands)
 {
     if (hasMaskedArgument(operands...))
     {
-        cursorLoop<Kernel>(start, end, StridedAccess<Operands>::masked(operands)...);
+        if constexpr (Kernel::denseFirst && firstIsArray<Operands...>)
+            denseFirstMaskedLoop<Kernel>(types, start, end, operands...);
+        else
+            cursorLoop<Kernel>(start, end, StridedAccess<Operands>::masked(operands)...);
         return;
     }
     if constexpr (firstIsArray<Operands...>)
