@@ -109,8 +109,11 @@ def primitive_array(cls, items):
 
 
 def vector_of(cls, values):
+    """cls built from the first dimensions() values, taken again from the
+    start when cls has more components than there are values."""
     n = cls.dimensions()
-    return cls(*values[:n]) if n > 1 else cls(values[0])
+    values = tuple(values[i % len(values)] for i in range(n))
+    return cls(*values) if n > 1 else cls(values[0])
 
 
 def vector_array_of(cls, element_cls, rows):
@@ -225,7 +228,7 @@ def dump_vector_array_calls():
         print("== calls %s" % cls.__name__)
         sweep_constructors(cls)
         rows = [(1, 2, 3), (0, -1, 2), (4, 5, 6)]
-        for component in "xyz"[: e.dimensions()]:
+        for component in "xyzw"[: e.dimensions()]:
             print("%s.%s -> %s" % (cls.__name__, component,
                                    call_text(lambda: getattr(vector_array_of(cls, e, rows), component))))
         sweep("%s[3]" % cls.__name__, lambda: vector_array_of(cls, e, rows), cls)

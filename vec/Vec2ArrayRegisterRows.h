@@ -3,14 +3,13 @@
 
 // The Python classes of the Vec2 arrays: register_Vec2Array<T>,
 // instantiated once per array row of the vector class table. The integer
-// arrays refuse a zero divisor before anything is written (Vec2Divisor.h).
+// arrays refuse a zero divisor before anything is written
+// (vectorize/DivisorCheck.h).
 
 #include <boost/python/args.hpp>
 #include <boost/python/class.hpp>
 #include <boost/python/list.hpp>
 #include <boost/python/tuple.hpp>
-
-#include "Vec2Divisor.h"
 
 #include <core/FixedArrayRegister.h>
 #include <vectorize/ArithmeticOperators.h>

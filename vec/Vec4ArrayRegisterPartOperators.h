@@ -11,7 +11,6 @@
 #include <vectorize/EqualityOperators.h>
 #include <veriv/Vec4.h>
 
-#include "Vec4ZeroDivisor.h"
 #include "VecArray.h"
 
 namespace Vexel {

@@ -11,7 +11,6 @@
 #include <vectorize/BindVectorizedMethod.h>
 #include <veriv/Vec4.h>
 
-#include "Vec4ZeroDivisor.h"
 #include "VecArray.h"
 #include "VecArrayBaseTypeOperators.h"
 #include "VecOperationFunctors.h"

@@ -15,7 +15,6 @@
 #include "CopyMethods.h"
 #include "Vec4ArrayRegister.h"
 #include "Vec4Traits.h"
-#include "Vec4ZeroDivisor.h"
 #include "VecArrayComponent.h"
 #include "VecArrayReductions.h"
 #include "VecArraySetItem.h"

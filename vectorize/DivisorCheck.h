@@ -8,9 +8,11 @@
 //
 // DivisorOperand<Op> names the operand of Op that divides (1 for self, 2 for
 // the argument, 0 for none). ZeroDivisor<U> says whether a value of U is a
-// divisor that has no result: zero for the integer types; floating types
-// divide to IEEE infinities and NaNs, so none of theirs is refused. An
-// element type with integer components specialises ZeroDivisor.
+// divisor that has no result: zero for the integer types, and for every
+// vector type (a type with BaseType and dimensions(): Vec2, Vec3, Vec4, the
+// colors) with integer components, a vector with any zero component.
+// Floating types divide to IEEE infinities and NaNs, so none of theirs is
+// refused.
 
 #include <core/FixedArray.h>
 #include <core/WrappingArithmetic.h>
@@ -89,15 +91,6 @@ struct ZeroDivisor
     }
 };
 
-// A masked in-place call whose argument is as long as the whole array uses
-// the argument only at the selected positions. An element type may mark
-// this true to say so; checkDivisorAtSelection tests only those divisors
-// for every array of vectors.
-template <class T>
-struct DivisorAtSelectedOnly : std::false_type
-{
-};
-
 namespace detail {
 
 template <class U>
@@ -147,7 +140,8 @@ void checkDivisor(const Operands&... operands)
 
 // The in-place form of a masked vector array with a divisor array of the
 // unmasked length divides only at the selected positions: only the divisor
-// elements there are tested.
+// elements there are tested, for every vector type alike. A masked array of
+// numbers has every element of such a divisor tested.
 template <class Op, class T, class U>
 void checkDivisorAtSelection(const FixedArray<T>& self, const FixedArray<U>& divisor)
 {

@@ -1,6 +1,8 @@
 """Shared facts and builders of the vector array tests: each test table runs
 over the array classes, described by a Kind. VECTOR_ARRAY_KINDS holds the
-arrays of every family of the family table; KINDS those of Vec3."""
+arrays of every family of the family table; KINDS those of Vec3;
+INTEGER_ARRAY_KINDS the integer arrays of every family, those the shared
+tables leave to the family's own tests included."""
 
 import collections
 import math
@@ -21,6 +23,9 @@ BASE_ARRAYS = {"c": vexel.UnsignedCharArray, "s": vexel.ShortArray, "i": vexel.I
 VECTOR_ARRAY_KINDS = [Kind(array, family.classes[c], BASE_ARRAYS[c], c, family)
                       for family in FAMILIES for c, array in family.arrays.items()]
 KINDS = [kind for kind in VECTOR_ARRAY_KINDS if kind.family is VEC3]
+INTEGER_ARRAY_KINDS = [Kind(array, family.classes[c], BASE_ARRAYS[c], c, family)
+                       for family in FAMILIES for c, array in {**family.arrays, **family.integer_arrays}.items()
+                       if c in "csi"]
 
 DIMENSIONS = "Array dimensions passed into function do not match"
 IN_PLACE_DIMENSIONS = "Dimensions of source do not match destination"

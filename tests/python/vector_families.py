@@ -118,6 +118,7 @@ VEC4 = VectorFamily(
     # The shared array tables hold floating operands; the integer arrays
     # have their own (test_vec4_integer_arrays.py).
     arrays={"f": vexel.V4fArray, "d": vexel.V4dArray},
+    integer_arrays={"c": vexel.V4cArray, "s": vexel.V4sArray, "i": vexel.V4iArray},
     bad_constructor="invalid parameters passed to Vec4 constructor",
     tuple_length="tuple must have length of 4",
     list_length="list must have length of 4",
