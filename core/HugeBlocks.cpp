@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 
+#include <pthread.h>
 #include <sys/mman.h>
 
 namespace Vexel {
@@ -29,11 +30,25 @@ struct BlockCache
     size_t total = 0;
 };
 
+BlockCache* makeBlockCache();
+
 BlockCache& blockCache()
 {
     // Never destroyed: blocks may be released while the process exits.
-    static BlockCache* cache = new BlockCache;
+    static BlockCache* cache = makeBlockCache();
     return *cache;
+}
+
+// fork() holds the cache's lock, so that a child never starts with it held
+// by a thread it does not have.
+void lockBeforeFork() { blockCache().mutex.lock(); }
+void unlockAfterFork() { blockCache().mutex.unlock(); }
+
+BlockCache* makeBlockCache()
+{
+    BlockCache* cache = new BlockCache;
+    pthread_atfork(lockBeforeFork, unlockAfterFork, unlockAfterFork);
+    return cache;
 }
 
 size_t mappedSize(size_t bytes)

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <new>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +94,32 @@ TEST(ArrayStorage, ArraysOnHugeBlocksHoldTheirValues)
     EXPECT_EQ(filled[static_cast<size_t>(length) - 1], 3);
     Vexel::FixedArray<int> zeros(length);
     EXPECT_EQ(zeros[static_cast<size_t>(length) / 2], 0);
+}
+
+TEST(ArrayStorage, AChildMadeWhileAnotherThreadReleasesBlocksCanAllocate)
+{
+    const size_t length = 2 * hugeBlockBytes / sizeof(float);
+    std::atomic<bool> stop{false};
+    std::thread churn([&] {
+        while (!stop.load())
+            allocateArrayStorage<float>(length);
+    });
+    for (int round = 0; round < 20; ++round)
+    {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            boost::shared_array<float> storage = allocateArrayStorage<float>(length);
+            storage[length - 1] = 1.0f;
+            _exit(storage[length - 1] == 1.0f ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    stop.store(true);
+    churn.join();
 }
 
 } // namespace
