@@ -109,7 +109,9 @@ def primitive_array(cls, items):
 
 
 def vector_of(cls, values):
+    """cls from the first values; a class of more components than values repeats the last."""
     n = cls.dimensions()
+    values = tuple(values) + (values[-1],) * max(0, n - len(values))
     return cls(*values[:n]) if n > 1 else cls(values[0])
 
 
