@@ -22,6 +22,7 @@
 #include <core/OverloadFront.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "VecArithmetic.h"
 #include "VecDivision.h"
@@ -39,15 +40,11 @@ const V* exactVector(PyObject* object)
     return static_cast<const V*>(boost::python::objects::find_instance_impl(object, boost::python::type_id<V>()));
 }
 
-template <class V>
-using VecWithVector = V (*)(const V&, const V&);
-
-template <class V>
-using VecWithScalar = V (*)(const V&, typename V::BaseType);
-
-// self op other for self of exactly V's class: withVector for other of
-// exactly V's class, withScalar for a number; either may be absent.
-template <class V, VecWithVector<V> withVector, VecWithScalar<V> withScalar>
+// self op other for self of exactly V's class: withVector, a
+// V (*)(const V&, const V&), for other of exactly V's class, withScalar, a
+// V (*)(const V&, V::BaseType), for a number; either may be nullptr (no
+// such form).
+template <class V, auto withVector, auto withScalar>
 class VecBinaryFront final : public OverloadFront
 {
   public:
@@ -59,10 +56,10 @@ class VecBinaryFront final : public OverloadFront
         if (self == nullptr)
             return nullptr;
         PyObject* other = PyTuple_GET_ITEM(args, 1);
-        if constexpr (withVector != nullptr)
+        if constexpr (!std::is_null_pointer_v<decltype(withVector)>)
             if (const V* vector = exactVector<V>(other))
                 return result(withVector(*self, *vector));
-        if constexpr (withScalar != nullptr)
+        if constexpr (!std::is_null_pointer_v<decltype(withScalar)>)
         {
             typename V::BaseType scalar;
             if (readExactNumber(other, scalar))
@@ -76,7 +73,7 @@ class VecBinaryFront final : public OverloadFront
     static PyObject* result(const V& value) { return boost::python::to_python_value<const V&>()(value); }
 };
 
-template <class V, VecWithVector<V> withVector, VecWithScalar<V> withScalar>
+template <class V, auto withVector, auto withScalar>
 void putVecBinaryFront(const boost::python::object& cls, const char* name)
 {
     putInFront(cls, name, std::make_unique<VecBinaryFront<V, withVector, withScalar>>());
