@@ -56,7 +56,7 @@ PyObject* callWithShortcut(PyObject* callable, PyObject* const* args, size_t cou
 {
     PyTypeObject* cls = reinterpret_cast<PyTypeObject*>(callable);
     const Py_ssize_t count = PyVectorcall_NARGS(countAndFlags);
-    if (keywordNames == nullptr || PyTuple_GET_SIZE(keywordNames) == 0)
+    if ((keywordNames == nullptr || PyTuple_GET_SIZE(keywordNames) == 0) && initName() != nullptr)
     {
         PyObject* init = PyDict_GetItemWithError(cls->tp_dict, initName());
         if (init == nullptr && PyErr_Occurred())
