@@ -107,8 +107,7 @@ def test_other_operands_reach_the_overloads(family, cls, other):
     for op_name, op in BINARY:
         plain = outcome(lambda: op(family.vec(cls, 1, 2, 3, 4), other(family, cls)))
         derived = outcome(lambda: op(family.vec(DERIVED[cls], 1, 2, 3, 4), other(family, cls)))
-        if plain[0] != "raises" and derived[0] != "raises":
-            assert plain == derived, op_name
+        assert plain == derived, op_name
 
 
 @pytest.mark.parametrize("family, cls", value_classes())
@@ -121,7 +120,10 @@ def test_wrong_arity_and_keywords_reach_the_overloads(family, cls, op_name):
                            (lambda: getattr(v, op_name)(other=1.0), argument_error),
                            (lambda: getattr(cls, op_name)(1.0, 2.0), None)):
         got = outcome(call)
-        assert got[1] is expected if expected else got == (type(NotImplemented), "NotImplemented")
+        if expected:
+            assert got[1] is expected
+        else:
+            assert got == (type(NotImplemented), "NotImplemented")
 
 
 @pytest.mark.parametrize("family, cls", value_classes())
