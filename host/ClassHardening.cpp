@@ -1,5 +1,6 @@
 #include "ClassHardening.h"
 
+#include "ConstructorShortcuts.h"
 #include "InitGuard.h"
 #include "InstanceCollection.h"
 #include "InstanceSlots.h"
@@ -41,6 +42,7 @@ class Walk
                 continue;
             PyTypeObject* cls = reinterpret_cast<PyTypeObject*>(value);
             guardInit(cls);
+            takeConstructorShortcut(cls);
             guardInstanceSlots(cls);
             collectInstances(cls);
             over(cls->tp_dict);

@@ -132,4 +132,9 @@ void guardInit(PyTypeObject* cls)
         bp::throw_error_already_set();
 }
 
+bool isInitGuardOf(PyObject* init, PyTypeObject* cls)
+{
+    return init != nullptr && Py_TYPE(init) == guardType() && asGuard(init)->cls == cls;
+}
+
 } // namespace VexelHost

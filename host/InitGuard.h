@@ -19,6 +19,9 @@ namespace VexelHost {
 // through it.
 void guardInit(PyTypeObject* cls);
 
+// True when init is the guard guardInit put on cls.
+bool isInitGuardOf(PyObject* init, PyTypeObject* cls);
+
 } // namespace VexelHost
 
 #endif

@@ -34,6 +34,7 @@
 #include "VecDivision.h"
 #include "VecGeometry.h"
 #include "VecIndexing.h"
+#include "VecOperatorFronts.h"
 #include "VecText.h"
 #include "VecTupleArithmetic.h"
 
@@ -179,6 +180,10 @@ VectorPythonClass<Veriv::Vec2<T>> register_Vec2()
     cls.def("__ge__", &vecGe<V>);
     cls.def("__str__", &vecStr<V>);
     cls.def("__repr__", &vecRepr<V>);
+
+    // The cheap paths of the operators: they answer as the rows above do
+    // (VecOperatorFronts.h).
+    putVecOperatorFronts<V>(cls);
 
     bindCopyMethods<V>(cls);
     return cls;

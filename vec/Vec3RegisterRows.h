@@ -24,8 +24,10 @@
 #include "VecClassName.h"
 #include "VecComparison.h"
 #include "VecConstruction.h"
+#include "VecConstructorShortcut.h"
 #include "VecGeometry.h"
 #include "VecIndexing.h"
+#include "VecOperatorFronts.h"
 
 namespace Vexel {
 
@@ -107,6 +109,12 @@ VectorPythonClass<Veriv::Vec3<T>> register_Vec3()
 
     register_Vec3PartProductsAndQuotients<T>(cls);
     register_Vec3PartSumsAndComparisons<T>(cls);
+
+    // The cheap paths of the operators and of the constructor from numbers:
+    // they answer as the rows above do (VecOperatorFronts.h,
+    // VecConstructorShortcut.h).
+    putVecOperatorFronts<V>(cls);
+    setVecConstructorShortcut<V>(cls);
 
     bindCopyMethods<V>(cls);
     return cls;

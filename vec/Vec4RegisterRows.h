@@ -22,8 +22,10 @@
 #include "VecClassName.h"
 #include "VecComparison.h"
 #include "VecConstruction.h"
+#include "VecConstructorShortcut.h"
 #include "VecGeometry.h"
 #include "VecIndexing.h"
+#include "VecOperatorFronts.h"
 
 namespace Vexel {
 
@@ -103,6 +105,12 @@ VectorPythonClass<Veriv::Vec4<T>> register_Vec4()
 
     register_Vec4PartProductsAndQuotients<T>(cls);
     register_Vec4PartSumsAndComparisons<T>(cls);
+
+    // The cheap paths of the operators and of the constructor from numbers:
+    // they answer as the rows above do (VecOperatorFronts.h,
+    // VecConstructorShortcut.h).
+    putVecOperatorFronts<V>(cls);
+    setVecConstructorShortcut<V>(cls);
 
     bindCopyMethods<V>(cls);
     return cls;
