@@ -10,6 +10,7 @@ namespace Vexel {
 
 namespace {
 
+// True when the calling thread holds the interpreter lock.
 bool holdsGil()
 {
     PyThreadState* current = _PyThreadState_UncheckedGet();
