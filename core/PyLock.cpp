@@ -3,7 +3,6 @@
 #include <zid/ZidExc.h>
 #include <zid/ZidThrow.h>
 
-#include <cxxabi.h>
 #include <unistd.h>
 
 namespace Vexel {
@@ -37,7 +36,9 @@ bool threadHoldsGil()
 
 // Asks for the lock through take() unless the interpreter is finalizing.
 // Finalization may also begin while take() waits for the lock: the thread
-// is then ended inside it, and the unwinding stops here.
+// is then ended inside it, and the unwinding stops here. take() calls the
+// interpreter's C functions only, whose one exception is that unwinding
+// (abi::__forced_unwind, which has no object to bind a reference to).
 template <class Take>
 auto takeLockOrPark(Take take) noexcept
 {
@@ -47,7 +48,7 @@ auto takeLockOrPark(Take take) noexcept
     {
         return take();
     }
-    catch (abi::__forced_unwind&)
+    catch (...)
     {
         parkUntilProcessExit();
     }
