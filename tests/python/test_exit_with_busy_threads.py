@@ -1,8 +1,8 @@
 """The interpreter ends cleanly, with the status its main thread gives, while
 daemon threads are inside long array calls (the lock given up, with and
 without the worker pool), also when such a call is raising as the
-interpreter finalizes. Which thread is where at the end is a matter of
-timing: every case runs several times."""
+interpreter finalizes; nothing is written to standard error. Which thread
+is where at the end is a matter of timing: every case runs several times."""
 
 import os
 
@@ -43,7 +43,7 @@ time.sleep(0.15)
 ENDINGS = [
     pytest.param("pass", 0, id="main-returns"),
     pytest.param("sys.exit(3)", 3, id="sys-exit-3"),
-    pytest.param("raise KeyError('main')", 1, id="main-raises"),
+    pytest.param("sys.excepthook = lambda *info: None\nraise KeyError('main')", 1, id="main-raises"),
 ]
 
 WORKER_COUNTS = [pytest.param("4", id="pool"), pytest.param("1", id="inline")]
@@ -59,4 +59,4 @@ def test_exit_status_is_the_main_threads(workers, ending, status):
     for _ in range(ROUNDS):
         done = run_child(code, timeout=120, env=env)
         assert done.returncode == status, ending_of(done)
-        assert "terminate" not in done.stderr and "Fatal Python error" not in done.stderr, ending_of(done)
+        assert done.stderr == "", ending_of(done)
