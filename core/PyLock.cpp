@@ -3,16 +3,55 @@
 #include <zid/ZidExc.h>
 #include <zid/ZidThrow.h>
 
+#include <unistd.h>
+
 namespace Vexel {
 
 namespace {
+
+// True when the calling thread holds the interpreter lock.
+bool holdsGil()
+{
+    PyThreadState* current = _PyThreadState_UncheckedGet();
+    return current && PyGILState_GetThisThreadState() == current;
+}
 
 bool threadHoldsGil()
 {
     if (!Py_IsInitialized())
         Zid::throwExc<Zid::LogicExc>("PyReleaseLock called without the interpreter initialized");
-    PyThreadState* mine = PyGILState_GetThisThreadState();
-    return mine && mine == _PyThreadState_UncheckedGet();
+    return holdsGil();
+}
+
+// A finalizing interpreter ends every thread but its own that asks for the
+// lock, with pthread_exit. That unwinding cannot pass the frames above a
+// lock scope (noexcept destructors, the bindings' catch-all handlers): it
+// would end in std::terminate. Such a thread waits here instead, holding
+// nothing, until the process exits; it never runs Python again anyway.
+[[noreturn]] void parkUntilProcessExit()
+{
+    for (;;)
+        pause();
+}
+
+// Asks for the lock through take() unless the interpreter is finalizing.
+// Finalization may also begin while take() waits for the lock: the thread
+// is then ended inside it, and the unwinding stops here. take() calls the
+// interpreter's C functions only, whose one exception is that unwinding
+// (abi::__forced_unwind, which has no object to bind a reference to).
+template <class Take>
+auto takeLockOrPark(Take take) noexcept
+{
+    if (_Py_IsFinalizing())
+        parkUntilProcessExit();
+    try
+    {
+        return take();
+    }
+    catch (...)
+    {
+        parkUntilProcessExit();
+    }
 }
 
 } // namespace
@@ -23,10 +62,12 @@ PyReleaseLock::PyReleaseLock() : m_savedState(nullptr)
         m_savedState = PyEval_SaveThread();
 }
 
+// A scope that gave the lock up began before finalization (the constructor
+// refuses a finalizing interpreter), so its thread is not the finalizing one.
 PyReleaseLock::~PyReleaseLock()
 {
     if (m_savedState)
-        PyEval_RestoreThread(m_savedState);
+        takeLockOrPark([this] { PyEval_RestoreThread(m_savedState); });
 }
 
 PyReleaseLock& PyReleaseLock::operator=(const PyReleaseLock& other)
@@ -35,7 +76,11 @@ PyReleaseLock& PyReleaseLock::operator=(const PyReleaseLock& other)
     return *this;
 }
 
-PyAcquireLock::PyAcquireLock() : m_gilState(PyGILState_Ensure()) {}
+// The finalizing thread holds the lock already and takes it again as usual.
+PyAcquireLock::PyAcquireLock()
+    : m_gilState(holdsGil() ? PyGILState_Ensure() : takeLockOrPark([] { return PyGILState_Ensure(); }))
+{
+}
 
 PyAcquireLock::~PyAcquireLock() { PyGILState_Release(m_gilState); }
 

@@ -2,6 +2,11 @@
 #define VEXEL_PYLOCK_H
 
 // Scopes over the Python interpreter lock.
+//
+// A finalizing interpreter ends any other thread that asks it for the lock.
+// A thread that would ask for it at a scope's end (PyReleaseLock) or start
+// (PyAcquireLock) then never returns from there: it waits, without the lock,
+// until the process exits.
 
 #include <Python.h>
 

@@ -1,5 +1,6 @@
 // The interpreter-lock scopes on threads that hold the lock and on threads
-// that don't.
+// that don't, and on a thread that asks for the lock as the interpreter
+// finalizes.
 
 #include <Python.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
 
 using namespace Vexel;
@@ -115,3 +117,84 @@ TEST(PyReleaseLockDeathTest, RefusesAnUninitializedInterpreter)
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+namespace {
+
+// A thread asks for the lock back (the end of a release scope) or for the
+// first time (an acquire scope) either after the interpreter finalized or
+// while the main thread holds the lock and then finalizes it. The thread
+// never runs its caller's code again, and the process goes on and exits
+// with its own status. The thread's body is noexcept: the unwinding that
+// ends a thread could not pass it.
+struct FinalizationCase
+{
+    const char* name;
+    bool releaseScope;
+    bool finalizeFirst;
+};
+
+const FinalizationCase finalizationCases[] = {
+    {"releaseScopeEndsAfterFinalization", true, true},
+    {"releaseScopeWaitsForTheLockAsFinalizationBegins", true, false},
+    {"acquireAfterFinalization", false, true},
+    {"acquireWaitsForTheLockAsFinalizationBegins", false, false},
+};
+
+void waitForStage(const std::atomic<int>& stage, int wanted)
+{
+    while (stage.load() < wanted)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Exits 0 when the thread stayed out of its caller, 1 when it came back.
+[[noreturn]] void finalizeWithAThreadAskingForTheLock(const FinalizationCase& c)
+{
+    std::atomic<int> stage{0};
+    std::atomic<bool> cameBack{false};
+    PyThreadState* mainState = PyEval_SaveThread();
+    std::thread([&, c]() noexcept {
+        if (c.releaseScope)
+        {
+            PyAcquireLock hold;
+            {
+                PyReleaseLock release;
+                stage = 1;
+                waitForStage(stage, 2);
+            }
+            cameBack = true;
+        }
+        else
+        {
+            stage = 1;
+            waitForStage(stage, 2);
+            PyAcquireLock hold;
+            cameBack = true;
+        }
+    }).detach();
+    waitForStage(stage, 1);
+    PyEval_RestoreThread(mainState);
+    if (c.finalizeFirst)
+        Py_FinalizeEx();
+    stage = 2;
+    if (!c.finalizeFirst)
+    {
+        // Long enough for the thread to be waiting for the lock.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Py_FinalizeEx();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    _exit(cameBack ? 1 : 0);
+}
+
+class PyLockFinalizationDeathTest : public ::testing::TestWithParam<FinalizationCase> {};
+
+TEST_P(PyLockFinalizationDeathTest, ThreadStaysOutAndTheProcessExits)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(finalizeWithAThreadAskingForTheLock(GetParam()), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scopes, PyLockFinalizationDeathTest, ::testing::ValuesIn(finalizationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

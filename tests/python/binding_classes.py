@@ -50,17 +50,28 @@ def name_of(cls):
     return cls.__qualname__
 
 
-def run_in_child(code, timeout=120, env=None):
+def run_child(code, timeout=120, env=None):
     """Runs code in a fresh interpreter with this one's module path; returns
-    its standard output, or fails with how it ended."""
+    the finished process (its status and both outputs)."""
     child_env = dict(os.environ if env is None else env)
     child_env["PYTHONPATH"] = os.pathsep.join(
         p for p in (child_env.get("PYTHONPATH"), HERE) if p)
-    done = subprocess.run([PYTHON, "-c", code], env=child_env, capture_output=True, text=True,
+    return subprocess.run([PYTHON, "-c", code], env=child_env, capture_output=True, text=True,
                           timeout=timeout)
+
+
+def ending_of(done):
+    """How a finished child ended, with the end of its standard error."""
     if done.returncode < 0:
         ending = "killed by " + signal.Signals(-done.returncode).name
     else:
         ending = "exit status %d" % done.returncode
-    assert done.returncode == 0, "child %s\n--- stderr ---\n%s" % (ending, done.stderr[-4000:])
+    return "child %s\n--- stderr ---\n%s" % (ending, done.stderr[-4000:])
+
+
+def run_in_child(code, timeout=120, env=None):
+    """Runs code in a fresh interpreter with this one's module path; returns
+    its standard output, or fails with how it ended."""
+    done = run_child(code, timeout, env)
+    assert done.returncode == 0, ending_of(done)
     return done.stdout
