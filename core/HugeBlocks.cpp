@@ -51,6 +51,10 @@ BlockCache* makeBlockCache()
     return cache;
 }
 
+// Made when the library loads, before any thread of it runs: a fork() while
+// another thread made the cache would leave the child waiting for it.
+[[maybe_unused]] const bool s_cacheMadeAtLoad = (blockCache(), true);
+
 size_t mappedSize(size_t bytes)
 {
     if (bytes > SIZE_MAX - hugePageBytes)
