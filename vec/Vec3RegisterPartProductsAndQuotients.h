@@ -1,67 +1,34 @@
 #ifndef VEXEL_VEC3REGISTERPARTPRODUCTSANDQUOTIENTS_H
 #define VEXEL_VEC3REGISTERPARTPRODUCTSANDQUOTIENTS_H
 
-// The first operator rows of the Vec3 classes (see Vec3RegisterRows.h):
-// negation, the products and quotients with vectors, numbers, sequences,
-// arrays and matrices, the dot and cross operators and the equality of two
-// vectors. Division answers to the classic and the true-division names
-// with the same overloads in the same order.
+// The first operator rows of the Vec3 classes (see Vec3RegisterRows.h and
+// VecOperatorRows.h): the products with the 3x3 and 4x4 matrices, and the
+// cross product as `%`.
 
 #include <boost/python/class.hpp>
-#include <boost/python/list.hpp>
-#include <boost/python/operators.hpp>
-#include <boost/python/tuple.hpp>
 
 #include <veriv/Vec3.h>
 
-#include "DivisionNames.h"
 #include "Vec3Cross.h"
 #include "Vec3MatrixProducts.h"
 #include "Vec3Traits.h"
-#include "VecArithmetic.h"
-#include "VecDivision.h"
-#include "VecGeometry.h"
+#include "VecOperatorRows.h"
 
 namespace Vexel {
 
 template <class T>
 void register_Vec3PartProductsAndQuotients(boost::python::class_<Veriv::Vec3<T>>& cls)
 {
-    namespace bp = boost::python;
-    using V = Veriv::Vec3<T>;
-
-    cls.def("__neg__", &vecNeg<V>);
-    cls.def("__mul__", &vecMul<V, int>);
-    cls.def("__mul__", &vecMul<V, float>);
-    cls.def("__mul__", &vecMul<V, double>);
-    cls.def("__mul__", &vecMulScalar<V>);
-    cls.def("__mul__", &vecMulArray<V>);
-    cls.def("__rmul__", &vecMulScalar<V>);
-    cls.def("__rmul__", &vecMulArray<V>);
-    cls.def("__imul__", &vecIMul<V, int>);
-    cls.def("__imul__", &vecIMul<V, float>);
-    cls.def("__imul__", &vecIMul<V, double>);
-    cls.def("__imul__", &vecIMulScalar<V>);
-    defDiv(cls, &vecDiv<V, T>);
-    cls.def("__mul__", &vec3MulMatrix33<T, float>);
-    cls.def("__mul__", &vec3MulMatrix33<T, double>);
-    cls.def("__mul__", &vec3MulMatrix44<T, float>);
-    cls.def("__mul__", &vec3MulMatrix44<T, double>);
-    cls.def("__mul__", &vecMul<V, T>);
-    defDiv(cls, &vecDiv<V, int>);
-    defDiv(cls, &vecDiv<V, float>);
-    defDiv(cls, &vecDiv<V, double>);
-    defDiv(cls, &vecDivSequence<V, bp::tuple>);
-    defDiv(cls, &vecDivSequence<V, bp::list>);
-    defDiv(cls, &vecDivScalar<V>);
-    defRdiv(cls, &vecRdivSequence<V, bp::tuple>);
-    defRdiv(cls, &vecRdivSequence<V, bp::list>);
-    defRdiv(cls, &vecRdivScalar<V>);
-    defIdiv(cls, &vecIDiv<V>);
-    cls.def("__xor__", &vecDot<V>);
-    cls.def("__mod__", &vec3Cross<T>);
-    cls.def(bp::self == bp::self);
-    cls.def(bp::self != bp::self);
+    using C = boost::python::class_<Veriv::Vec3<T>>;
+    defVecProductsAndQuotients(
+        cls,
+        [](C& c) {
+            c.def("__mul__", &vec3MulMatrix33<T, float>);
+            c.def("__mul__", &vec3MulMatrix33<T, double>);
+            c.def("__mul__", &vec3MulMatrix44<T, float>);
+            c.def("__mul__", &vec3MulMatrix44<T, double>);
+        },
+        [](C& c) { c.def("__mod__", &vec3Cross<T>); });
 }
 
 } // namespace Vexel
