@@ -120,17 +120,14 @@ class FixedArray2D
 namespace detail {
 
 // lengthX * lengthY elements, refused as an allocation failure when the
-// count or its byte size does not fit: never a small block with huge
-// lengths.
-template <class T>
-size_t gridElementCount(Py_ssize_t lengthX, Py_ssize_t lengthY)
+// count does not fit (its byte size is checked where the storage is made):
+// never a small block with huge lengths.
+inline size_t gridElementCount(Py_ssize_t lengthX, Py_ssize_t lengthY)
 {
     if (lengthX < 0 || lengthY < 0)
         Zid::throwExc<Zid::LogicExc>("Fixed array 2d lengths must be non-negative");
     const size_t x = static_cast<size_t>(lengthX), y = static_cast<size_t>(lengthY);
     if (y != 0 && x > SIZE_MAX / y)
-        throw std::bad_alloc();
-    if (x * y > static_cast<size_t>(PTRDIFF_MAX) / sizeof(T))
         throw std::bad_alloc();
     return x * y;
 }
@@ -148,7 +145,7 @@ void FixedArray2D<T>::allocate()
 template <class T>
 FixedArray2D<T>::FixedArray2D(Py_ssize_t lengthX, Py_ssize_t lengthY, Uninitialized)
     : m_data(nullptr), m_lengthX(static_cast<size_t>(lengthX)), m_lengthY(static_cast<size_t>(lengthY)),
-      m_strideX(1), m_strideY(static_cast<size_t>(lengthX)), m_size(detail::gridElementCount<T>(lengthX, lengthY))
+      m_strideX(1), m_strideY(static_cast<size_t>(lengthX)), m_size(detail::gridElementCount(lengthX, lengthY))
 {
     allocate();
 }

@@ -55,11 +55,14 @@ BlockCache* makeBlockCache()
 // another thread made the cache would leave the child waiting for it.
 [[maybe_unused]] const bool s_cacheMadeAtLoad = (blockCache(), true);
 
+// The next multiple of hugePageBytes; value must leave room for it.
+uintptr_t hugePageMultiple(uintptr_t value) { return (value + hugePageBytes - 1) / hugePageBytes * hugePageBytes; }
+
 size_t mappedSize(size_t bytes)
 {
     if (bytes > SIZE_MAX - hugePageBytes)
         throw std::bad_alloc();
-    return (bytes + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+    return hugePageMultiple(bytes);
 }
 
 void* mapAligned(size_t mapped)
@@ -72,7 +75,7 @@ void* mapAligned(size_t mapped)
     if (raw == MAP_FAILED)
         throw std::bad_alloc();
     const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
-    const uintptr_t aligned = (start + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+    const uintptr_t aligned = hugePageMultiple(start);
     if (aligned > start)
         munmap(raw, aligned - start);
     const size_t tail = (start + span) - (aligned + mapped);
@@ -107,7 +110,8 @@ void* acquireHugeBlock(size_t bytes)
 
 void releaseHugeBlock(void* block, size_t bytes) noexcept
 {
-    const size_t mapped = (bytes + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+    // Acquired with this byte count, which mappedSize accepted.
+    const size_t mapped = hugePageMultiple(bytes);
     if (mapped <= keptBlockBytes)
     {
         BlockCache& cache = blockCache();
