@@ -36,11 +36,11 @@ ConstructorShortcut constructorShortcut(PyTypeObject* cls);
 // instance): only then may a shortcut of cls be put in place.
 bool makesPlainInstances(PyTypeObject* cls);
 
-// A new instance of cls holding value, made as a call of cls makes it: the
+// A new instance of cls holding a copy of value, made as a call of cls makes it: the
 // binding library's bare instance, then the holder a constructor returning
 // a new V installs. nullptr with a Python error set on failure.
 template <class V>
-PyObject* newHoldingInstance(PyTypeObject* cls, std::unique_ptr<V> value)
+PyObject* newHoldingInstance(PyTypeObject* cls, const V& value)
 {
     namespace bpo = boost::python::objects;
     using Holder = bpo::pointer_holder<std::unique_ptr<V>, V>;
@@ -53,7 +53,9 @@ PyObject* newHoldingInstance(PyTypeObject* cls, std::unique_ptr<V> value)
     try
     {
         memory = Holder::allocate(self, offsetof(Instance, storage), sizeof(Holder));
-        (new (memory) Holder(std::move(value)))->install(self);
+        // Inside the handler: this is called from the interpreter's C code,
+        // which no C++ exception may cross.
+        (new (memory) Holder(std::make_unique<V>(value)))->install(self);
     }
     catch (...)
     {

@@ -33,7 +33,7 @@ PyObject* vecFromExactComponents(PyTypeObject* cls, PyObject* const* args, Py_ss
             return nullptr;
         v[i] = Veriv::narrowTo<typename V::BaseType>(value);
     }
-    return newHoldingInstance(cls, std::make_unique<V>(v));
+    return newHoldingInstance(cls, v);
 }
 
 // For a class whose __init__ answers one number per component with
