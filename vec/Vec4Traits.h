@@ -28,6 +28,14 @@ struct VecTraits<Veriv::Vec4<T>>
     static constexpr const char* arraySetItemMessage = "tuple of length 4 expected";
     static constexpr const char* arrayDoc = "Fixed length array of VERIV_NAMESPACE::Vec4";
 
+    // Optional members (see VecTraits.h): the one-object constructor and the
+    // tolerance tests read self's own class first, also for V4c and V4s;
+    // the value forms with an array operand give the interpreter lock up.
+    // The in-place division reads only extractVec4's shapes, so a V4c or V4s
+    // divisor of its own class is refused there.
+    static constexpr bool readsOwnClass = true;
+    static constexpr bool releasesLockInArrayForms = true;
+
     static bool extract(PyObject* object, Veriv::Vec4<T>& result) { return extractVec4(object, result); }
 };
 

@@ -15,7 +15,8 @@
 // == and != with a tuple of n items (tupleComparisonMessage).
 //
 // equalWithAbsError(u, e), equalWithRelError(u, e) with any two objects: u
-// is an object of the int, float or double class of the vector template
+// is an object of self's own class where the traits ask for it
+// (readsOwnClass), of the int, float or double class of the vector template
 // (narrowed to T) or a tuple of n items, then e a number (narrowed to T);
 // the vector is judged first.
 

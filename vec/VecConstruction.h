@@ -7,6 +7,8 @@
 // trap scope. n is the dimension, the texts are the traits' (VecTraits.h).
 //
 // One object, the first kind that applies:
+//   0.   where the traits ask for it (readsOwnClass), an object of self's
+//        own class: a copy;
 //   1-3. an object of the int, float or double class of the same vector
 //        template (or of a class derived from one): its components
 //        converted to T by the narrowing rule;
@@ -14,8 +16,8 @@
 //   5.   a number converting to double: that value, narrowed, in all n;
 //   6.   a list: as a tuple, listLengthMessage;
 //   7.   anything else: LogicExc constructorMessage.
-// So the classes of other base types are not read, not even by their own
-// class.
+// So the classes of other base types are not read, and without step 0 not
+// even by their own class.
 //
 // n objects: each must convert to double, tested from the first to the
 // last (the same LogicExc for the first that does not); each value narrowed

@@ -11,11 +11,11 @@
 //   normalizeExc     throws NullVecExc for length 0;
 //   normalizeNonNull divides without a test; an integer vector of length 0
 //                    is left unchanged instead of being divided by zero.
-// The copying forms give the zero vector for length 0: a copy of a vector
-// that is already zero (signs of floating zeros kept), else (0, ...); an
-// unsigned char vector can have length 0 without being zero, as
-// (128, 128, 128, 128). normalizedNonNull of a floating vector divides as
-// normalizeNonNull does.
+// The copying forms give the zero vector (0, ...) for length 0, with
+// positive zeros also where the vector holds negative ones (normalize leaves
+// those as they are); an unsigned char vector can have length 0 without
+// being zero, as (128, 128, 128, 128). normalizedNonNull of a floating
+// vector divides as normalizeNonNull does.
 //
 // Signed integer base types can only express unit vectors along an axis:
 // the one non-zero component becomes its sign and the others stay 0. A
@@ -140,7 +140,7 @@ inline V vecNormalized(const V& v)
     {
         const T length = vecLength(v);
         if (length == T(0))
-            return isNullVec(v) ? r : V(T(0));
+            return V(T(0));
         divideByLength(r, length);
     }
     return r;

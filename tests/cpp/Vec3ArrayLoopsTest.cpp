@@ -114,7 +114,7 @@ TYPED_TEST(Vec3ArrayLoopsTest, LengthAndNormalizationEqualTheVectorMethods)
             EXPECT_TRUE(sameBits(lengths[i], a[i].length())) << "element " << i;
             EXPECT_TRUE(sameBits(lengths2[i], a[i].length2())) << "element " << i;
             EXPECT_TRUE(sameBits(normalized[i], a[i].normalized())) << "element " << i;
-            EXPECT_TRUE(sameBits(normalizedInPlace[i], a[i].normalized())) << "element " << i;
+            EXPECT_TRUE(sameBits(normalizedInPlace[i], V(a[i]).normalize())) << "element " << i;
         }
     }
 }
@@ -141,7 +141,7 @@ TYPED_TEST(Vec3ArrayLoopsTest, RangesThatStartInsideABlockChangeOnlyThatRange)
     {
         const bool inRange = i >= start && i < end;
         EXPECT_TRUE(sameBits(lengths[i], inRange ? a[i].length() : T(0))) << "element " << i;
-        EXPECT_TRUE(sameBits(inPlace[i], inRange ? a[i].normalized() : a[i])) << "element " << i;
+        EXPECT_TRUE(sameBits(inPlace[i], inRange ? V(a[i]).normalize() : a[i])) << "element " << i;
     }
 }
 

@@ -7,14 +7,16 @@ keyword. Vectors are written with four components and cut to each family's
 dimension. (The cross product and the overload counts of Vec3:
 test_vec3_array_operators.py.)"""
 
+import copy
 import operator
 
 import pytest
 
 from conftest import raises_exactly
 from vector_array_cases import (DIMENSIONS, IN_PLACE_DIMENSIONS, INF, LENGTH, NAN, OPERANDS, VECTOR_ARRAY_KINDS,
-                              bits, cut, element, first_view, kind_id, make, make_base, masked, other_kind,
-                              normalizable_vectors, random_vectors, requires_ieee, tuples, values, vector)
+                              bits, cut, element, first_view, int_array, kind_id, make, make_base, masked,
+                              other_kind, normalizable_vectors, random_vectors, requires_ieee, tuples, values,
+                              vector)
 import vexel
 
 pytestmark = pytest.mark.parametrize("kind", VECTOR_ARRAY_KINDS, ids=kind_id)
@@ -91,7 +93,7 @@ def test_in_place_forms_change_the_receiver_as_the_value_forms_compute(kind, nam
 
 def test_normalize_changes_the_receiver_and_returns_it(kind):
     a = normalizable_vectors(kind, 6)
-    expected = [bits(kind, a[i].normalized()) for i in range(LENGTH)]
+    expected = [bits(kind, copy.copy(a[i]).normalize()) for i in range(LENGTH)]
     assert a.normalize() is a
     assert [bits(kind, a[i]) for i in range(LENGTH)] == expected
 
@@ -144,6 +146,19 @@ def test_zero_vectors_and_division_by_zero_give_ieee_values(kind):
     assert quotients[:2] == (INF, -INF) and all(q != q for q in quotients[2:])
     b = make(kind, [zero])
     assert b.normalize() is b and tuples(b) == [zero]
+
+
+def test_normalized_zero_elements_have_positive_zeros_where_normalize_keeps_the_signs(kind):
+    requires_ieee(kind)
+    n = kind.family.dimension
+    signed = [(-0.0,) * n, tuple(-0.0 if i % 2 else 0.0 for i in range(n))]
+    a = make(kind, signed + [(3, 4, 0, 0)])
+    for result in (a.normalized(), a[int_array([1, 1, 0])].normalized(), a[::2].normalized()):
+        assert bits(kind, result[0]) == bits(kind, (0.0,) * n)
+    assert bits(kind, a.normalized()[1]) == bits(kind, (0.0,) * n)
+    assert [bits(kind, t) for t in tuples(a)[:2]] == [bits(kind, t) for t in signed]
+    assert a.normalize() is a
+    assert [bits(kind, t) for t in tuples(a)[:2]] == [bits(kind, t) for t in signed]
 
 
 # --- operands that no form takes --------------------------------------------------------

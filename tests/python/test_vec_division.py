@@ -205,7 +205,7 @@ def test_items_are_converted_before_any_zero_test(family, cls, make_sequence):
     lambda f: "abc", lambda f: None, lambda f: tuple(range(1, f.dimension)), lambda f: list(range(1, f.dimension)),
     lambda f: tuple(range(1, f.dimension + 2)), lambda f: list(with_item(f, ones(f), 1, "a")),
     lambda f: {}, lambda f: object(),
-    *[lambda f, c=c: f.vec(f.classes[c], 1, 1, 1, 1) if c in f.classes and not f.reads_own_class else "abc"
+    *[lambda f, c=c: f.vec(f.classes[c], 1, 1, 1, 1) if c in f.classes and not f.divides_by_own_class else "abc"
       for c in "cs"],
 ], ids=["str", "None", "short tuple", "short list", "long tuple", "list with a str", "dict", "object",
         "c class", "s class"])

@@ -61,6 +61,17 @@ def test_normalize_leaves_the_zero_vector_and_normalized_returns_it(family, cls)
 
 
 @pytest.mark.parametrize("family, cls", float_classes())
+@pytest.mark.parametrize("signs", ["all negative", "mixed"])
+def test_normalized_zero_has_positive_zeros_where_normalize_keeps_the_signs(family, cls, signs):
+    zero = tuple(-0.0 if signs == "all negative" or i % 2 else 0.0 for i in range(family.dimension))
+    v = cls(*zero)
+    assert_vec(family, v.normalized(), cls, (0.0,) * family.dimension)
+    assert_vec(family, v, cls, zero)
+    assert v.normalize() is v
+    assert_vec(family, v, cls, zero)
+
+
+@pytest.mark.parametrize("family, cls", float_classes())
 def test_non_null_forms_divide_a_zero_float_vector_without_a_test(family, cls):
     zero = (0,) * family.dimension
     v = cls(*zero)

@@ -10,7 +10,7 @@ from vector_families import assert_vec, integer_classes, value_classes, with_las
 
 
 @pytest.mark.parametrize("family, cls", value_classes("cs"))
-def test_the_c_and_s_classes_take_no_vector_of_their_own_class_where_only_int_float_double_are_read(family, cls):
+def test_the_c_and_s_classes_take_their_own_class_where_their_family_reads_it(family, cls):
     items = family.items(4, 6, 8, 10)
     v = cls(*items)
     ones = (1,) * family.dimension
@@ -23,18 +23,30 @@ def test_the_c_and_s_classes_take_no_vector_of_their_own_class_where_only_int_fl
     for op in ("__iadd__", "__isub__", "__imul__"):
         with pytest.raises(TypeError):
             getattr(v, op)(cls(*ones))
-    # ...and the forms that read any object do not read the class itself
-    # (unless the family's do).
+    # ...and the forms that read any object read the class itself where the
+    # family's do: the one-object constructor and the tolerance tests...
     if family.reads_own_class:
-        return
-    with raises_exactly(vexel.ArgExc, family.in_place_divisor):
-        v /= cls(*ones)
-    with raises_exactly(vexel.LogicExc, family.bad_constructor):
-        cls(cls(*family.items(1, 2, 3, 4)))
-    for method in ("equalWithAbsError", "equalWithRelError"):
-        with raises_exactly(vexel.LogicExc, "invalid parameters passed to " + method):
-            getattr(v, method)(cls(*items), 0)
+        copy = cls(v)
+        assert copy is not v
+        assert_vec(family, copy, cls, items)
+        for method in ("equalWithAbsError", "equalWithRelError"):
+            assert getattr(v, method)(cls(*with_last(items, 1)), 1) is True
+            assert getattr(v, method)(cls(*with_last(items, 1)), 0) is False
+    else:
+        with raises_exactly(vexel.LogicExc, family.bad_constructor):
+            cls(cls(*family.items(1, 2, 3, 4)))
+        for method in ("equalWithAbsError", "equalWithRelError"):
+            with raises_exactly(vexel.LogicExc, "invalid parameters passed to " + method):
+                getattr(v, method)(cls(*items), 0)
+    # ...and the in-place division.
+    w = cls(*items)
+    if family.divides_by_own_class:
+        assert w.__itruediv__(cls(*ones)) is w
+    else:
+        with raises_exactly(vexel.ArgExc, family.in_place_divisor):
+            w /= cls(*ones)
     assert_vec(family, v, cls, items)
+    assert_vec(family, w, cls, items)
 
 
 @pytest.mark.parametrize("family, cls", value_classes("ifd"))

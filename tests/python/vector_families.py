@@ -46,15 +46,16 @@ class VectorFamily:
     in_place_divisor: str
     array_tuple: str
     array_doc: str
-    # Rules in which the families differ: the members that read any object
-    # (one-object constructor, in-place division, tolerance tests) read the
-    # family's own class first, also where it is no int, float or double
-    # class; the ordering comparisons check a tuple's length (with this
-    # text); a list scales like a tuple.
+    # Rules in which the families differ: the one-object constructor and the
+    # tolerance tests read the family's own class first, also where it is no
+    # int, float or double class, and so may the in-place division; the
+    # ordering comparisons check a tuple's length (with this text); a list
+    # scales like a tuple.
     # Arrays of integer elements, which the shared array tests (written for
     # float elements) do not cover: the family's own tests do.
     integer_arrays: dict = dataclasses.field(default_factory=dict)
     reads_own_class: bool = False
+    divides_by_own_class: bool = False
     ordering_tuple: str = None
     list_scales: bool = False
 
@@ -108,6 +109,7 @@ VEC2 = VectorFamily(
     array_tuple="tuple of length 2 expected",
     array_doc="Fixed length array of VERIV_NAMESPACE::Vec2",
     reads_own_class=True,
+    divides_by_own_class=True,
     ordering_tuple="Vec2 expects tuple of length 2",
     list_scales=True,
 )
@@ -128,6 +130,7 @@ VEC4 = VectorFamily(
     in_place_divisor="V4 division expects an argument convertible to a V4",
     array_tuple="tuple of length 4 expected",
     array_doc="Fixed length array of VERIV_NAMESPACE::Vec4",
+    reads_own_class=True,
 )
 
 FAMILIES = [VEC3, VEC2, VEC4]
