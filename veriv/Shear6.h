@@ -58,8 +58,8 @@ class Shear6
     }
     bool operator!=(const Shear6& h) const { return !(*this == h); }
 
-    bool equalWithAbsError(const Shear6& h, T e) const { return vecEqualWithAbsError(*this, h, e); }
-    bool equalWithRelError(const Shear6& h, T e) const { return vecEqualWithRelError(*this, h, e); }
+    bool equalWithAbsError(const Shear6& h, T e) const { return vectorEqualWithAbsError(*this, h, e); }
+    bool equalWithRelError(const Shear6& h, T e) const { return vectorEqualWithRelError(*this, h, e); }
 
     template <class F>
     Shear6 map(const Shear6& h, F f) const

@@ -47,59 +47,59 @@ class Vec2
         y = b;
     }
 
-    bool operator==(const Vec2& v) const { return vecEqual(*this, v); }
+    bool operator==(const Vec2& v) const { return componentwiseEqual(*this, v); }
     bool operator!=(const Vec2& v) const { return !(*this == v); }
 
-    bool equalWithAbsError(const Vec2& v, T e) const { return vecEqualWithAbsError(*this, v, e); }
-    bool equalWithRelError(const Vec2& v, T e) const { return vecEqualWithRelError(*this, v, e); }
+    bool equalWithAbsError(const Vec2& v, T e) const { return vectorEqualWithAbsError(*this, v, e); }
+    bool equalWithRelError(const Vec2& v, T e) const { return vectorEqualWithRelError(*this, v, e); }
 
-    T dot(const Vec2& v) const { return vecDot(*this, v); }
+    T dot(const Vec2& v) const { return componentwiseDot(*this, v); }
     T operator^(const Vec2& v) const { return dot(v); }
 
     // The z component of the cross product of (x, y, 0) and (v.x, v.y, 0).
     T cross(const Vec2& v) const { return wrapSub(wrapMul(x, v.y), wrapMul(y, v.x)); }
     T operator%(const Vec2& v) const { return cross(v); }
 
-    Vec2& operator+=(const Vec2& v) { return vecAddInPlace(*this, v); }
-    Vec2 operator+(const Vec2& v) const { return vecAdd(*this, v); }
+    Vec2& operator+=(const Vec2& v) { return componentwiseAddInPlace(*this, v); }
+    Vec2 operator+(const Vec2& v) const { return componentwiseAdd(*this, v); }
 
-    Vec2& operator-=(const Vec2& v) { return vecSubInPlace(*this, v); }
-    Vec2 operator-(const Vec2& v) const { return vecSub(*this, v); }
+    Vec2& operator-=(const Vec2& v) { return componentwiseSubInPlace(*this, v); }
+    Vec2 operator-(const Vec2& v) const { return componentwiseSub(*this, v); }
 
-    Vec2 operator-() const { return vecNeg(*this); }
-    Vec2& negate() { return vecNegInPlace(*this); }
+    Vec2 operator-() const { return componentwiseNeg(*this); }
+    Vec2& negate() { return componentwiseNegInPlace(*this); }
 
-    Vec2& operator*=(const Vec2& v) { return vecMulInPlace(*this, v); }
-    Vec2& operator*=(T a) { return vecScaleInPlace(*this, a); }
-    Vec2 operator*(const Vec2& v) const { return vecMul(*this, v); }
-    Vec2 operator*(T a) const { return vecScale(*this, a); }
+    Vec2& operator*=(const Vec2& v) { return componentwiseMulInPlace(*this, v); }
+    Vec2& operator*=(T a) { return componentwiseScaleInPlace(*this, a); }
+    Vec2 operator*(const Vec2& v) const { return componentwiseMul(*this, v); }
+    Vec2 operator*(T a) const { return componentwiseScale(*this, a); }
 
     Vec2& operator/=(const Vec2& v) { return *this = *this / v; }
     Vec2& operator/=(T a) { return *this = *this / a; }
-    Vec2 operator/(const Vec2& v) const { return vecDiv(*this, v); }
-    Vec2 operator/(T a) const { return vecDivScalar(*this, a); }
+    Vec2 operator/(const Vec2& v) const { return componentwiseDiv(*this, v); }
+    Vec2 operator/(T a) const { return componentwiseDivScalar(*this, a); }
 
-    T length2() const { return vecLength2(*this); }
-    T length() const { return vecLength(*this); }
+    T length2() const { return vectorLength2(*this); }
+    T length() const { return vectorLength(*this); }
 
     Vec2& normalize()
     {
-        vecNormalize(*this);
+        vectorNormalize(*this);
         return *this;
     }
     Vec2& normalizeExc()
     {
-        vecNormalizeExc(*this);
+        vectorNormalizeExc(*this);
         return *this;
     }
     Vec2& normalizeNonNull()
     {
-        vecNormalizeNonNull(*this);
+        vectorNormalizeNonNull(*this);
         return *this;
     }
-    Vec2 normalized() const { return vecNormalized(*this); }
-    Vec2 normalizedExc() const { return vecNormalizedExc(*this); }
-    Vec2 normalizedNonNull() const { return vecNormalizedNonNull(*this); }
+    Vec2 normalized() const { return vectorNormalized(*this); }
+    Vec2 normalizedExc() const { return vectorNormalizedExc(*this); }
+    Vec2 normalizedNonNull() const { return vectorNormalizedNonNull(*this); }
 
     static constexpr int dimensions() { return 2; }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }

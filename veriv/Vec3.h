@@ -53,14 +53,14 @@ class Vec3
         z = c;
     }
 
-    bool operator==(const Vec3& v) const { return vecEqual(*this, v); }
+    bool operator==(const Vec3& v) const { return componentwiseEqual(*this, v); }
     bool operator!=(const Vec3& v) const { return !(*this == v); }
 
-    bool equalWithAbsError(const Vec3& v, T e) const { return vecEqualWithAbsError(*this, v, e); }
-    bool equalWithRelError(const Vec3& v, T e) const { return vecEqualWithRelError(*this, v, e); }
+    bool equalWithAbsError(const Vec3& v, T e) const { return vectorEqualWithAbsError(*this, v, e); }
+    bool equalWithRelError(const Vec3& v, T e) const { return vectorEqualWithRelError(*this, v, e); }
 
     // Inner product, summed from x to z.
-    T dot(const Vec3& v) const { return vecDot(*this, v); }
+    T dot(const Vec3& v) const { return componentwiseDot(*this, v); }
     T operator^(const Vec3& v) const { return dot(v); }
 
     // Right-handed cross product, this vector on the left.
@@ -72,46 +72,46 @@ class Vec3
     Vec3 operator%(const Vec3& v) const { return cross(v); }
     Vec3& operator%=(const Vec3& v) { return *this = cross(v); }
 
-    Vec3& operator+=(const Vec3& v) { return vecAddInPlace(*this, v); }
-    Vec3 operator+(const Vec3& v) const { return vecAdd(*this, v); }
+    Vec3& operator+=(const Vec3& v) { return componentwiseAddInPlace(*this, v); }
+    Vec3 operator+(const Vec3& v) const { return componentwiseAdd(*this, v); }
 
-    Vec3& operator-=(const Vec3& v) { return vecSubInPlace(*this, v); }
-    Vec3 operator-(const Vec3& v) const { return vecSub(*this, v); }
+    Vec3& operator-=(const Vec3& v) { return componentwiseSubInPlace(*this, v); }
+    Vec3 operator-(const Vec3& v) const { return componentwiseSub(*this, v); }
 
-    Vec3 operator-() const { return vecNeg(*this); }
-    Vec3& negate() { return vecNegInPlace(*this); }
+    Vec3 operator-() const { return componentwiseNeg(*this); }
+    Vec3& negate() { return componentwiseNegInPlace(*this); }
 
-    Vec3& operator*=(const Vec3& v) { return vecMulInPlace(*this, v); }
-    Vec3& operator*=(T a) { return vecScaleInPlace(*this, a); }
-    Vec3 operator*(const Vec3& v) const { return vecMul(*this, v); }
-    Vec3 operator*(T a) const { return vecScale(*this, a); }
+    Vec3& operator*=(const Vec3& v) { return componentwiseMulInPlace(*this, v); }
+    Vec3& operator*=(T a) { return componentwiseScaleInPlace(*this, a); }
+    Vec3 operator*(const Vec3& v) const { return componentwiseMul(*this, v); }
+    Vec3 operator*(T a) const { return componentwiseScale(*this, a); }
 
     Vec3& operator/=(const Vec3& v) { return *this = *this / v; }
     Vec3& operator/=(T a) { return *this = *this / a; }
-    Vec3 operator/(const Vec3& v) const { return vecDiv(*this, v); }
-    Vec3 operator/(T a) const { return vecDivScalar(*this, a); }
+    Vec3 operator/(const Vec3& v) const { return componentwiseDiv(*this, v); }
+    Vec3 operator/(T a) const { return componentwiseDivScalar(*this, a); }
 
-    T length2() const { return vecLength2(*this); }
-    T length() const { return vecLength(*this); }
+    T length2() const { return vectorLength2(*this); }
+    T length() const { return vectorLength(*this); }
 
     Vec3& normalize()
     {
-        vecNormalize(*this);
+        vectorNormalize(*this);
         return *this;
     }
     Vec3& normalizeExc()
     {
-        vecNormalizeExc(*this);
+        vectorNormalizeExc(*this);
         return *this;
     }
     Vec3& normalizeNonNull()
     {
-        vecNormalizeNonNull(*this);
+        vectorNormalizeNonNull(*this);
         return *this;
     }
-    Vec3 normalized() const { return vecNormalized(*this); }
-    Vec3 normalizedExc() const { return vecNormalizedExc(*this); }
-    Vec3 normalizedNonNull() const { return vecNormalizedNonNull(*this); }
+    Vec3 normalized() const { return vectorNormalized(*this); }
+    Vec3 normalizedExc() const { return vectorNormalizedExc(*this); }
+    Vec3 normalizedNonNull() const { return vectorNormalizedNonNull(*this); }
 
     static constexpr int dimensions() { return 3; }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }

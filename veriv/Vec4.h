@@ -56,56 +56,56 @@ class Vec4
         w = d;
     }
 
-    bool operator==(const Vec4& v) const { return vecEqual(*this, v); }
+    bool operator==(const Vec4& v) const { return componentwiseEqual(*this, v); }
     bool operator!=(const Vec4& v) const { return !(*this == v); }
 
-    bool equalWithAbsError(const Vec4& v, T e) const { return vecEqualWithAbsError(*this, v, e); }
-    bool equalWithRelError(const Vec4& v, T e) const { return vecEqualWithRelError(*this, v, e); }
+    bool equalWithAbsError(const Vec4& v, T e) const { return vectorEqualWithAbsError(*this, v, e); }
+    bool equalWithRelError(const Vec4& v, T e) const { return vectorEqualWithRelError(*this, v, e); }
 
     // Inner product, summed from x to w.
-    T dot(const Vec4& v) const { return vecDot(*this, v); }
+    T dot(const Vec4& v) const { return componentwiseDot(*this, v); }
     T operator^(const Vec4& v) const { return dot(v); }
 
-    Vec4& operator+=(const Vec4& v) { return vecAddInPlace(*this, v); }
-    Vec4 operator+(const Vec4& v) const { return vecAdd(*this, v); }
+    Vec4& operator+=(const Vec4& v) { return componentwiseAddInPlace(*this, v); }
+    Vec4 operator+(const Vec4& v) const { return componentwiseAdd(*this, v); }
 
-    Vec4& operator-=(const Vec4& v) { return vecSubInPlace(*this, v); }
-    Vec4 operator-(const Vec4& v) const { return vecSub(*this, v); }
+    Vec4& operator-=(const Vec4& v) { return componentwiseSubInPlace(*this, v); }
+    Vec4 operator-(const Vec4& v) const { return componentwiseSub(*this, v); }
 
-    Vec4 operator-() const { return vecNeg(*this); }
-    Vec4& negate() { return vecNegInPlace(*this); }
+    Vec4 operator-() const { return componentwiseNeg(*this); }
+    Vec4& negate() { return componentwiseNegInPlace(*this); }
 
-    Vec4& operator*=(const Vec4& v) { return vecMulInPlace(*this, v); }
-    Vec4& operator*=(T a) { return vecScaleInPlace(*this, a); }
-    Vec4 operator*(const Vec4& v) const { return vecMul(*this, v); }
-    Vec4 operator*(T a) const { return vecScale(*this, a); }
+    Vec4& operator*=(const Vec4& v) { return componentwiseMulInPlace(*this, v); }
+    Vec4& operator*=(T a) { return componentwiseScaleInPlace(*this, a); }
+    Vec4 operator*(const Vec4& v) const { return componentwiseMul(*this, v); }
+    Vec4 operator*(T a) const { return componentwiseScale(*this, a); }
 
     Vec4& operator/=(const Vec4& v) { return *this = *this / v; }
     Vec4& operator/=(T a) { return *this = *this / a; }
-    Vec4 operator/(const Vec4& v) const { return vecDiv(*this, v); }
-    Vec4 operator/(T a) const { return vecDivScalar(*this, a); }
+    Vec4 operator/(const Vec4& v) const { return componentwiseDiv(*this, v); }
+    Vec4 operator/(T a) const { return componentwiseDivScalar(*this, a); }
 
-    T length2() const { return vecLength2(*this); }
-    T length() const { return vecLength(*this); }
+    T length2() const { return vectorLength2(*this); }
+    T length() const { return vectorLength(*this); }
 
     Vec4& normalize()
     {
-        vecNormalize(*this);
+        vectorNormalize(*this);
         return *this;
     }
     Vec4& normalizeExc()
     {
-        vecNormalizeExc(*this);
+        vectorNormalizeExc(*this);
         return *this;
     }
     Vec4& normalizeNonNull()
     {
-        vecNormalizeNonNull(*this);
+        vectorNormalizeNonNull(*this);
         return *this;
     }
-    Vec4 normalized() const { return vecNormalized(*this); }
-    Vec4 normalizedExc() const { return vecNormalizedExc(*this); }
-    Vec4 normalizedNonNull() const { return vecNormalizedNonNull(*this); }
+    Vec4 normalized() const { return vectorNormalized(*this); }
+    Vec4 normalizedExc() const { return vectorNormalizedExc(*this); }
+    Vec4 normalizedNonNull() const { return vectorNormalizedNonNull(*this); }
 
     static constexpr int dimensions() { return 4; }
     static constexpr T baseTypeEpsilon() { return Limits<T>::epsilon(); }

@@ -11,7 +11,7 @@ namespace Veriv {
 
 // |a[i] - b[i]| <= e for every i.
 template <class V>
-bool vecEqualWithAbsError(const V& a, const V& b, typename V::BaseType e)
+bool vectorEqualWithAbsError(const V& a, const V& b, typename V::BaseType e)
 {
     for (int i = 0; i < V::dimensions(); ++i)
         if (!equalWithAbsError(a[i], b[i], e))
@@ -21,7 +21,7 @@ bool vecEqualWithAbsError(const V& a, const V& b, typename V::BaseType e)
 
 // |a[i] - b[i]| <= e * |a[i]| for every i: relative to a's components.
 template <class V>
-bool vecEqualWithRelError(const V& a, const V& b, typename V::BaseType e)
+bool vectorEqualWithRelError(const V& a, const V& b, typename V::BaseType e)
 {
     for (int i = 0; i < V::dimensions(); ++i)
         if (!equalWithRelError(a[i], b[i], e))

@@ -46,7 +46,7 @@ inline void forEachComponent(F&& f)
 }
 
 template <class V>
-inline V vecAdd(const V& a, const V& b)
+inline V componentwiseAdd(const V& a, const V& b)
 {
     V r;
     forEachComponent<V>([&](auto i) { r[i] = wrapAdd(a[i], b[i]); });
@@ -54,7 +54,7 @@ inline V vecAdd(const V& a, const V& b)
 }
 
 template <class V>
-inline V vecSub(const V& a, const V& b)
+inline V componentwiseSub(const V& a, const V& b)
 {
     V r;
     forEachComponent<V>([&](auto i) { r[i] = wrapSub(a[i], b[i]); });
@@ -62,7 +62,7 @@ inline V vecSub(const V& a, const V& b)
 }
 
 template <class V>
-inline V vecMul(const V& a, const V& b)
+inline V componentwiseMul(const V& a, const V& b)
 {
     V r;
     forEachComponent<V>([&](auto i) { r[i] = wrapMul(a[i], b[i]); });
@@ -70,7 +70,7 @@ inline V vecMul(const V& a, const V& b)
 }
 
 template <class V>
-inline V vecScale(const V& a, typename V::BaseType s)
+inline V componentwiseScale(const V& a, typename V::BaseType s)
 {
     V r;
     forEachComponent<V>([&](auto i) { r[i] = wrapMul(a[i], s); });
@@ -78,7 +78,7 @@ inline V vecScale(const V& a, typename V::BaseType s)
 }
 
 template <class V>
-inline V vecNeg(const V& a)
+inline V componentwiseNeg(const V& a)
 {
     V r;
     forEachComponent<V>([&](auto i) { r[i] = wrapNeg(a[i]); });
@@ -86,35 +86,35 @@ inline V vecNeg(const V& a)
 }
 
 template <class V>
-inline V& vecAddInPlace(V& a, const V& b)
+inline V& componentwiseAddInPlace(V& a, const V& b)
 {
     forEachComponent<V>([&](auto i) { a[i] = wrapAdd(a[i], b[i]); });
     return a;
 }
 
 template <class V>
-inline V& vecSubInPlace(V& a, const V& b)
+inline V& componentwiseSubInPlace(V& a, const V& b)
 {
     forEachComponent<V>([&](auto i) { a[i] = wrapSub(a[i], b[i]); });
     return a;
 }
 
 template <class V>
-inline V& vecMulInPlace(V& a, const V& b)
+inline V& componentwiseMulInPlace(V& a, const V& b)
 {
     forEachComponent<V>([&](auto i) { a[i] = wrapMul(a[i], b[i]); });
     return a;
 }
 
 template <class V>
-inline V& vecScaleInPlace(V& a, typename V::BaseType s)
+inline V& componentwiseScaleInPlace(V& a, typename V::BaseType s)
 {
     forEachComponent<V>([&](auto i) { a[i] = wrapMul(a[i], s); });
     return a;
 }
 
 template <class V>
-inline V& vecNegInPlace(V& a)
+inline V& componentwiseNegInPlace(V& a)
 {
     forEachComponent<V>([&](auto i) { a[i] = wrapNeg(a[i]); });
     return a;
@@ -131,7 +131,7 @@ inline bool hasZeroDivisor(const V& v)
 }
 
 template <class V>
-inline V vecDiv(const V& a, const V& b)
+inline V componentwiseDiv(const V& a, const V& b)
 {
     if (hasZeroDivisor(b))
         throwDivisionByZero();
@@ -141,7 +141,7 @@ inline V vecDiv(const V& a, const V& b)
 }
 
 template <class V>
-inline V vecDivScalar(const V& a, typename V::BaseType s)
+inline V componentwiseDivScalar(const V& a, typename V::BaseType s)
 {
     if (isZeroDivisor(s))
         throwDivisionByZero();
@@ -152,7 +152,7 @@ inline V vecDivScalar(const V& a, typename V::BaseType s)
 
 // Inner product, summed from the first component to the last.
 template <class V>
-inline typename V::BaseType vecDot(const V& a, const V& b)
+inline typename V::BaseType componentwiseDot(const V& a, const V& b)
 {
     typename V::BaseType sum = wrapMul(a[0], b[0]);
     forEachComponent<V>([&](auto i) {
@@ -164,7 +164,7 @@ inline typename V::BaseType vecDot(const V& a, const V& b)
 
 // Exact equality, tested from the first component; a NaN is unequal.
 template <class V>
-inline bool vecEqual(const V& a, const V& b)
+inline bool componentwiseEqual(const V& a, const V& b)
 {
     bool equal = true;
     forEachComponent<V>([&](auto i) { equal = equal && a[i] == b[i]; });

@@ -34,7 +34,7 @@ template <class T>
 inline constexpr bool hasIntegerLength = std::is_integral_v<T> && std::is_signed_v<T>;
 
 template <class V>
-inline typename V::BaseType vecLength2(const V& v)
+inline typename V::BaseType vectorLength2(const V& v)
 {
     using T = typename V::BaseType;
     T sum = wrapMul(v[0], v[0]);
@@ -45,7 +45,7 @@ inline typename V::BaseType vecLength2(const V& v)
 
 // The scaled form for vectors whose squared length underflows.
 template <class V>
-inline typename V::BaseType vecLengthTiny(const V& v)
+inline typename V::BaseType vectorLengthTiny(const V& v)
 {
     using T = typename V::BaseType;
     T largest = wrapAbs(v[0]);
@@ -76,10 +76,10 @@ inline bool hasScaledLength(T length2)
 }
 
 template <class V>
-inline typename V::BaseType vecLength(const V& v)
+inline typename V::BaseType vectorLength(const V& v)
 {
     using T = typename V::BaseType;
-    const T length2 = vecLength2(v);
+    const T length2 = vectorLength2(v);
     if constexpr (hasIntegerLength<T>)
     {
         // A wrapped, negative sum has no root: NaN converts like any other
@@ -89,7 +89,7 @@ inline typename V::BaseType vecLength(const V& v)
     else
     {
         if (hasScaledLength(length2))
-            return vecLengthTiny(v);
+            return vectorLengthTiny(v);
         return sqrtOf(length2);
     }
 }

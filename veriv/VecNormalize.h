@@ -6,7 +6,7 @@
 // component access by index.
 //
 // Float, double and unsigned char base types divide every component by the
-// length (vecLength); in unsigned char the quotients truncate.
+// length (vectorLength); in unsigned char the quotients truncate.
 //   normalize        leaves a vector of length 0 unchanged;
 //   normalizeExc     throws NullVecExc for length 0;
 //   normalizeNonNull divides without a test; an integer vector of length 0
@@ -75,7 +75,7 @@ inline void divideByLength(V& v, typename V::BaseType length)
 }
 
 template <class V>
-inline void vecNormalize(V& v)
+inline void vectorNormalize(V& v)
 {
     using T = typename V::BaseType;
     if constexpr (hasIntegerLength<T>)
@@ -84,14 +84,14 @@ inline void vecNormalize(V& v)
     }
     else
     {
-        const T length = vecLength(v);
+        const T length = vectorLength(v);
         if (length != T(0))
             divideByLength(v, length);
     }
 }
 
 template <class V>
-inline void vecNormalizeExc(V& v)
+inline void vectorNormalizeExc(V& v)
 {
     using T = typename V::BaseType;
     if constexpr (hasIntegerLength<T>)
@@ -102,7 +102,7 @@ inline void vecNormalizeExc(V& v)
     }
     else
     {
-        const T length = vecLength(v);
+        const T length = vectorLength(v);
         if (length == T(0))
             Zid::throwExc<NullVecExc>(nullVecMessage);
         divideByLength(v, length);
@@ -110,7 +110,7 @@ inline void vecNormalizeExc(V& v)
 }
 
 template <class V>
-inline void vecNormalizeNonNull(V& v)
+inline void vectorNormalizeNonNull(V& v)
 {
     using T = typename V::BaseType;
     if constexpr (hasIntegerLength<T>)
@@ -119,7 +119,7 @@ inline void vecNormalizeNonNull(V& v)
     }
     else
     {
-        const T length = vecLength(v);
+        const T length = vectorLength(v);
         if constexpr (std::is_integral_v<T>)
             if (length == T(0))
                 return;
@@ -128,7 +128,7 @@ inline void vecNormalizeNonNull(V& v)
 }
 
 template <class V>
-inline V vecNormalized(const V& v)
+inline V vectorNormalized(const V& v)
 {
     using T = typename V::BaseType;
     V r(v);
@@ -138,7 +138,7 @@ inline V vecNormalized(const V& v)
     }
     else
     {
-        const T length = vecLength(v);
+        const T length = vectorLength(v);
         if (length == T(0))
             return V(T(0));
         divideByLength(r, length);
@@ -147,24 +147,24 @@ inline V vecNormalized(const V& v)
 }
 
 template <class V>
-inline V vecNormalizedExc(const V& v)
+inline V vectorNormalizedExc(const V& v)
 {
     V r(v);
-    vecNormalizeExc(r);
+    vectorNormalizeExc(r);
     return r;
 }
 
 template <class V>
-inline V vecNormalizedNonNull(const V& v)
+inline V vectorNormalizedNonNull(const V& v)
 {
     if constexpr (std::is_integral_v<typename V::BaseType>)
     {
-        return vecNormalized(v);
+        return vectorNormalized(v);
     }
     else
     {
         V r(v);
-        divideByLength(r, vecLength(v));
+        divideByLength(r, vectorLength(v));
         return r;
     }
 }
