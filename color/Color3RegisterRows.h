@@ -2,7 +2,7 @@
 #define VEXEL_COLOR3REGISTERROWS_H
 
 // The Python classes Color3c and Color3f: register_Color3<T>, run after
-// register_Vec3<T> (the class derives from V3c or V3f and inherits what it
+// register_Vec<Vec3<T>> (the class derives from V3c or V3f and inherits what it
 // does not define). Boost.Python tries the overloads of one name from the
 // last defined to the first, so the order below decides which form handles
 // a call: Python ints reach the int forms, any float the float forms.

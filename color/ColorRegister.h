@@ -4,7 +4,7 @@
 // The registration functions of the color family, instantiated for
 // unsigned char and float (ColorRegistration.cpp), and what the color
 // classes bind alike.
-//   register_Color3<T>       Color3c, Color3f (after register_Vec3<T>)
+//   register_Color3<T>       Color3c, Color3f (after register_Vec<Vec3<T>>)
 //   register_Color4<T>       Color4c, Color4f
 //   register_Color3Array<T>  C3cArray, C3fArray
 //   register_Color4Array<T>  C4cArray, C4fArray

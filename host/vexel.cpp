@@ -5,7 +5,7 @@
 
 #include "ClassHardening.h"
 #include "ExceptionClasses.h"
-#include "Registration.h"
+#include "ClassRegister.h"
 #include "WorkerPoolInstall.h"
 
 BOOST_PYTHON_MODULE(vexel)
@@ -18,7 +18,7 @@ BOOST_PYTHON_MODULE(vexel)
         "type whose arithmetic runs element by element as tasks.";
 
     VexelHost::registerExceptionClasses();
-    VexelHost::registerClassFamilies();
+    VexelHost::registerClasses();
     VexelHost::hardenClasses(boost::python::scope());
     VexelHost::installWorkerPool();
 }

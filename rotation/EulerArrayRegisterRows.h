@@ -2,7 +2,7 @@
 #define VEXEL_EULERARRAYREGISTERROWS_H
 
 // The Euler angle array classes EulerfArray and EulerdArray:
-// register_EulerArray<T>, instantiated once per row of the vector class
+// register_EulerArray<E>, instantiated once per row of the vector class
 // table. The array template's members, then the construction from a
 // quaternion array, == and != element by element (the angles only, as
 // vectors: the order takes no part), and the conversions from 3x3 and 4x4
@@ -12,7 +12,7 @@
 #include <boost/python/make_constructor.hpp>
 
 #include <core/FixedArrayRegister.h>
-#include <matrix/MatrixArray.h>
+#include <core/MatrixArrayNames.h>
 #include <vec/VecArray.h>
 #include <vectorize/ConversionConstructor.h>
 #include <vectorize/EqualityOperators.h>
@@ -22,11 +22,11 @@
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<FixedArray<Veriv::Euler<T>>> register_EulerArray()
+template <class E>
+boost::python::class_<FixedArray<E>> register_EulerArray()
 {
     namespace bp = boost::python;
-    using E = Veriv::Euler<T>;
+    using T = typename E::BaseType;
 
     auto cls = FixedArray<E>::register_("Fixed length array of VERIV_NAMESPACE::Euler");
     cls.def("__init__", bp::make_constructor(&eulerArrayFromQuatArray<T>));

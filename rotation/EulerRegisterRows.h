@@ -1,7 +1,7 @@
 #ifndef VEXEL_EULERREGISTERROWS_H
 #define VEXEL_EULERREGISTERROWS_H
 
-// The Python classes Eulerf and Eulerd: register_Euler<T>, instantiated once
+// The Python classes Eulerf and Eulerd: register_Euler<E>, instantiated once
 // per row of the vector class table, after the V3f and V3d rows (the Python
 // base classes). No member declares keyword names. Boost.Python tries the
 // overloads of one name from the last defined to the first, so the int
@@ -48,11 +48,11 @@ void registerEulerEnumerations(VectorPythonClass<Veriv::Euler<T>>& cls)
     guardEnumValues(layout);
 }
 
-template <class T>
-VectorPythonClass<Veriv::Euler<T>> register_Euler()
+template <class E>
+VectorPythonClass<E> register_Euler()
 {
     namespace bp = boost::python;
-    using E = Veriv::Euler<T>;
+    using T = typename E::BaseType;
     using M33 = Veriv::Matrix33<T>;
     using M44 = Veriv::Matrix44<T>;
     using Q = Veriv::Quat<T>;

@@ -23,7 +23,7 @@ V defaultVectorElement()
 
 } // namespace
 
-#define VEXEL_DEFINE_VECTOR_NAMES(folder, Family, BaseType, Name)                 \
+#define VEXEL_DEFINE_VECTOR_NAMES(folder, Rows, Family, BaseType, Name)           \
     template <>                                                                   \
     const char* pythonClassName<Veriv::Family<BaseType>>()                        \
     {                                                                             \

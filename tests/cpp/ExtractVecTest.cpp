@@ -10,7 +10,7 @@
 #include <boost/python.hpp>
 
 #include <core/ExtractVec.h>
-#include <vec/Vec3Register.h>
+#include <vec/VectorClassTable.h>
 
 #include <string>
 
@@ -47,10 +47,10 @@ const bp::object& vectorModule()
     static bp::object module = [] {
         bp::object m{bp::handle<>(PyModule_New("vec3_extract_test"))};
         bp::scope inModule(m);
-        Vexel::register_Vec3<int>();
-        Vexel::register_Vec3<float>();
-        Vexel::register_Vec3<double>();
-        Vexel::register_Vec3<short>();
+        Vexel::register_Vec<Vec3<int>>();
+        Vexel::register_Vec<Vec3<float>>();
+        Vexel::register_Vec<Vec3<double>>();
+        Vexel::register_Vec<Vec3<short>>();
         return m;
     }();
     return module;
