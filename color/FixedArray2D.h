@@ -117,6 +117,12 @@ class FixedArray2D
     boost::any m_handle;
 };
 
+} // namespace Vexel
+
+#include "FixedArray2DLoops.h"
+
+namespace Vexel {
+
 namespace detail {
 
 // lengthX * lengthY elements, refused as an allocation failure when the
@@ -137,7 +143,7 @@ inline size_t gridElementCount(Py_ssize_t lengthX, Py_ssize_t lengthY)
 template <class T>
 void FixedArray2D<T>::allocate()
 {
-    boost::shared_array<T> storage = allocateArrayStorage<T>(m_size);
+    boost::shared_array<T> storage = allocateStorageToWrite<T>(m_size);
     m_handle = storage;
     m_data = storage.get();
 }
@@ -154,8 +160,7 @@ template <class T>
 FixedArray2D<T>::FixedArray2D(const T& initialValue, Py_ssize_t lengthX, Py_ssize_t lengthY)
     : FixedArray2D(lengthX, lengthY, LeaveUninitialized)
 {
-    for (size_t i = 0; i < m_size; ++i)
-        m_data[i] = initialValue;
+    gridFill(*this, [&]() { return initialValue; });
 }
 
 template <class T>

@@ -6,7 +6,9 @@
 // of two items, each a slice or a Python int; an int selects extent 1, so
 // two ints select a 1 x 1 region. Every test runs before the first element
 // is written; results are new storage, read row by row (y outer, x inner).
-// Included by FixedArray2D.h.
+// The forms over the whole grid (masks, choices) run through the grid loops
+// (FixedArray2DLoops.h); a masked assignment writes the unselected elements
+// back as they were. Included by FixedArray2D.h.
 
 #include <core/PyErrors.h>
 #include <core/PythonIndex.h>
@@ -94,12 +96,8 @@ template <class T>
 FixedArray2D<T> FixedArray2D<T>::getslice_mask(const FixedArray2D<int>& mask) const
 {
     common_lengths(mask);
-    FixedArray2D result(static_cast<Py_ssize_t>(m_lengthX), static_cast<Py_ssize_t>(m_lengthY));
-    for (size_t y = 0; y < m_lengthY; ++y)
-        for (size_t x = 0; x < m_lengthX; ++x)
-            if (mask(x, y))
-                result(x, y) = (*this)(x, y);
-    return result;
+    const T fallback = FixedArrayDefaultValue<T>::value();
+    return gridMap<T>([&](const T& e, int selected) { return selected ? e : fallback; }, *this, mask);
 }
 
 template <class T>
@@ -115,10 +113,7 @@ template <class T>
 void FixedArray2D<T>::setitem_scalar_mask(const FixedArray2D<int>& mask, const T& data)
 {
     common_lengths(mask);
-    for (size_t y = 0; y < m_lengthY; ++y)
-        for (size_t x = 0; x < m_lengthX; ++x)
-            if (mask(x, y))
-                (*this)(x, y) = data;
+    gridUpdate(*this, [&](const T& e, int selected) { return selected ? data : e; }, mask);
 }
 
 template <class T>
@@ -138,10 +133,7 @@ void FixedArray2D<T>::setitem_vector_mask(const FixedArray2D<int>& mask, const F
     common_lengths(mask);
     if (data.m_lengthX != m_lengthX || data.m_lengthY != m_lengthY)
         throwIndexError("Dimensions of source data do not match destination");
-    for (size_t y = 0; y < m_lengthY; ++y)
-        for (size_t x = 0; x < m_lengthX; ++x)
-            if (mask(x, y))
-                (*this)(x, y) = data(x, y);
+    gridUpdate(*this, [](const T& e, int selected, const T& d) { return selected ? d : e; }, mask, data);
 }
 
 template <class T>
@@ -187,11 +179,7 @@ template <class T>
 FixedArray2D<T> FixedArray2D<T>::ifelse_scalar(const FixedArray2D<int>& choice, const T& other) const
 {
     common_lengths(choice);
-    FixedArray2D result(static_cast<Py_ssize_t>(m_lengthX), static_cast<Py_ssize_t>(m_lengthY), LeaveUninitialized);
-    for (size_t y = 0; y < m_lengthY; ++y)
-        for (size_t x = 0; x < m_lengthX; ++x)
-            result(x, y) = choice(x, y) ? (*this)(x, y) : other;
-    return result;
+    return gridMap<T>([&](const T& e, int chosen) { return chosen ? e : other; }, *this, choice);
 }
 
 template <class T>
@@ -199,11 +187,7 @@ FixedArray2D<T> FixedArray2D<T>::ifelse_vector(const FixedArray2D<int>& choice, 
 {
     common_lengths(choice);
     common_lengths(other);
-    FixedArray2D result(static_cast<Py_ssize_t>(m_lengthX), static_cast<Py_ssize_t>(m_lengthY), LeaveUninitialized);
-    for (size_t y = 0; y < m_lengthY; ++y)
-        for (size_t x = 0; x < m_lengthX; ++x)
-            result(x, y) = choice(x, y) ? (*this)(x, y) : other(x, y);
-    return result;
+    return gridMap<T>([](const T& e, int chosen, const T& o) { return chosen ? e : o; }, *this, choice, other);
 }
 
 } // namespace Vexel

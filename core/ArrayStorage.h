@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 #include "HugeBlocks.h"
 
@@ -60,6 +61,34 @@ boost::shared_array<T> allocateArrayStorage(size_t length)
         throw;
     }
     return boost::shared_array<T>(elements, HugeBlockRelease<T>{length});
+}
+
+template <class T>
+struct RawBlockRelease
+{
+    void operator()(T* elements) const { ::operator delete(static_cast<void*>(elements)); }
+};
+
+// Storage for length elements that the caller writes before anything reads
+// them: for an element type whose every byte pattern is a value (trivially
+// copyable and destructible) nothing is constructed, so a result is written
+// once; other types are default-initialized as above.
+template <class T>
+boost::shared_array<T> allocateStorageToWrite(size_t length)
+{
+    if constexpr (!std::is_trivially_copyable_v<T> || !std::is_trivially_destructible_v<T>)
+    {
+        return allocateArrayStorage<T>(length);
+    }
+    else
+    {
+        if (length > static_cast<size_t>(PTRDIFF_MAX) / sizeof(T))
+            throw std::bad_alloc();
+        const size_t bytes = length * sizeof(T);
+        if (bytes < hugeBlockBytes)
+            return boost::shared_array<T>(static_cast<T*>(::operator new(bytes)), RawBlockRelease<T>());
+        return boost::shared_array<T>(static_cast<T*>(acquireHugeBlock(bytes)), HugeBlockRelease<T>{length});
+    }
 }
 
 } // namespace Vexel

@@ -6,22 +6,44 @@
 //   divs(x, y), mods(x, y)   remainder with the sign of x (quotient toward 0)
 //   divp(x, y), modp(x, y)   remainder never negative, in [0, |y|)
 //
-// The intermediates are computed in 64 bits, so no step overflows; a result
-// that does not fit in an int wraps to 32 bits (divs(INT_MIN, -1) is
-// INT_MIN, mods(INT_MIN, -1) is 0). A zero divisor throws MathExc
-// "Division by zero".
+// A result that does not fit in an int wraps to 32 bits (divs(INT_MIN, -1)
+// is INT_MIN, mods(INT_MIN, -1) is 0). A zero divisor throws MathExc
+// "Division by zero" (the array entries test every divisor before, so in
+// their loops that test never fails). Past it the quotient is truncated as
+// wrapDiv does and corrected with the remainder's sign through masks, with
+// no branch on the values; every intermediate is exact or wraps as the
+// result does.
 
 #include "VerivWrapping.h"
-
-#include <cstdint>
 
 namespace Veriv {
 
 namespace detail {
 
-inline int wrapToInt(std::int64_t value)
+inline int divsNonzero(int x, int y)
 {
-    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+    return wrapDiv(x, y);
+}
+
+inline int modsNonzero(int x, int y)
+{
+    return wrapSub(x, wrapMul(y, wrapDiv(x, y)));
+}
+
+// The truncated quotient moved one step down (y > 0) or up (y < 0) when its
+// remainder is negative: the floor of x / y for positive y, the ceiling for
+// negative y.
+inline int divpNonzero(int x, int y)
+{
+    const int quotient = wrapDiv(x, y);
+    const int remainder = wrapSub(x, wrapMul(y, quotient));
+    const int towardSmaller = static_cast<int>(y > 0) - static_cast<int>(y < 0);
+    return wrapSub(quotient, towardSmaller & -static_cast<int>(remainder < 0));
+}
+
+inline int modpNonzero(int x, int y)
+{
+    return wrapSub(x, wrapMul(y, divpNonzero(x, y)));
 }
 
 inline void checkIntDivisor(int y)
@@ -30,46 +52,30 @@ inline void checkIntDivisor(int y)
         throwDivisionByZero();
 }
 
-inline std::int64_t divs64(std::int64_t x, std::int64_t y)
-{
-    return x / y;
-}
-
-inline std::int64_t divp64(std::int64_t x, std::int64_t y)
-{
-    if (x >= 0)
-        return x / y;
-    if (y >= 0)
-        return -((y - 1 - x) / y);
-    return -((-1 - x - y) / y);
-}
-
 } // namespace detail
 
 inline int divs(int x, int y)
 {
     detail::checkIntDivisor(y);
-    return detail::wrapToInt(detail::divs64(x, y));
+    return detail::divsNonzero(x, y);
 }
 
 inline int mods(int x, int y)
 {
     detail::checkIntDivisor(y);
-    const std::int64_t wx = x, wy = y;
-    return detail::wrapToInt(wx >= 0 ? wx % wy : -((-wx) % wy));
+    return detail::modsNonzero(x, y);
 }
 
 inline int divp(int x, int y)
 {
     detail::checkIntDivisor(y);
-    return detail::wrapToInt(detail::divp64(x, y));
+    return detail::divpNonzero(x, y);
 }
 
 inline int modp(int x, int y)
 {
     detail::checkIntDivisor(y);
-    const std::int64_t wx = x, wy = y;
-    return detail::wrapToInt(wx - wy * detail::divp64(wx, wy));
+    return detail::modpNonzero(x, y);
 }
 
 } // namespace Veriv

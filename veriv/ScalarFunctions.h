@@ -19,6 +19,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace Veriv {
@@ -35,43 +37,78 @@ inline T abs(T value)
 template <class T>
 inline T sign(T value)
 {
-    const int s = value > T(0) ? 1 : (value < T(0) ? -1 : 0);
+    const int s = static_cast<int>(value > T(0)) - static_cast<int>(value < T(0));
     return static_cast<T>(s);
 }
+
+// The conversions to int below test the value with comparisons whose
+// outcomes select the result through bit masks, with no branch on the
+// value, so that their loops become vector instructions. Only a value
+// inside the int range reaches the conversion: any other is replaced by
+// +0.0 by clearing its bits first.
+
+namespace detail {
+
+template <class T>
+using FloatBits = std::conditional_t<sizeof(T) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
+
+// a when choose holds, else b, chosen bit by bit.
+template <class T>
+inline T chooseIf(bool choose, T a, T b)
+{
+    FloatBits<T> bitsA, bitsB;
+    std::memcpy(&bitsA, &a, sizeof(T));
+    std::memcpy(&bitsB, &b, sizeof(T));
+    const FloatBits<T> mask = FloatBits<T>(0) - FloatBits<T>(choose);
+    const FloatBits<T> bits = (bitsA & mask) | (bitsB & ~mask);
+    T result;
+    std::memcpy(&result, &bits, sizeof(T));
+    return result;
+}
+
+// value when keep holds, else +0.0.
+template <class T>
+inline T keepIf(bool keep, T value)
+{
+    return chooseIf(keep, value, T(0));
+}
+
+inline int maskIf(bool keep)
+{
+    return -static_cast<int>(keep);
+}
+
+} // namespace detail
 
 // value truncated toward zero, saturated to the int range; NaN gives 0.
 template <class T>
 inline int trunc(T value)
 {
     static_assert(std::is_floating_point_v<T>, "floating types only");
-    if (!(value == value))
-        return 0;
     // -2^31 and 2^31 are exact in float and double.
-    if (value >= T(2147483648.0))
-        return INT_MAX;
-    if (value <= T(-2147483648.0))
-        return INT_MIN;
-    return static_cast<int>(value);
+    const T low = T(-2147483648.0);
+    const T high = T(2147483648.0);
+    const bool inside = (value > low) & (value < high);
+    const int truncated = static_cast<int>(detail::keepIf(inside, value));
+    const int saturated = (INT_MAX & detail::maskIf(value >= high)) | (INT_MIN & detail::maskIf(value <= low));
+    const int in = detail::maskIf(inside);
+    return (truncated & in) | (saturated & ~in);
 }
 
+// A fraction remains below zero when value is less than its truncation
+// (which is exact in T); at the saturated end there is no lower int.
 template <class T>
 inline int floor(T value)
 {
-    if (value >= T(0))
-        return trunc(value);
     const int t = trunc(value);
-    // A fraction remains when -value exceeds its own truncation; at the
-    // saturated end there is no lower int to step to.
-    return (-value > T(-static_cast<double>(t)) && t != INT_MIN) ? t - 1 : t;
+    return t - static_cast<int>((value < static_cast<T>(t)) & (t != INT_MIN));
 }
 
 template <class T>
 inline int ceil(T value)
 {
-    if (!(value > T(0)))
-        return trunc(value);
     const int t = trunc(value);
-    return (value > T(static_cast<double>(t)) && t != INT_MAX) ? t + 1 : t;
+    return t + static_cast<int>((value > static_cast<T>(t)) & (t != INT_MAX));
 }
 
 template <class T>
@@ -91,9 +128,11 @@ inline T lerpfactor(T m, T a, T b)
     const T absD = std::fabs(d);
     const T absN = std::fabs(n);
     const T bound = absD * Limits<T>::max();
-    if (absD > T(1) || bound > absN)
-        return n / d;
-    return T(0);
+    // Both tests fail when the quotient is not safe; then 1 divides in d's
+    // place and its quotient is dropped.
+    const bool safe = (absD > T(1)) | (bound > absN);
+    const T quotient = n / detail::chooseIf(safe, d, T(1));
+    return detail::keepIf(safe, quotient);
 }
 
 template <class T>

@@ -1,6 +1,8 @@
 // Array storage: small blocks from array new, large ones on huge-page
 // blocks that are kept for reuse; either way every element is constructed
 // and destroyed exactly once, and impossible lengths fail as bad_alloc.
+// Storage to write leaves elements of a trivially copyable type
+// unconstructed and constructs the others as above.
 
 #include <core/ArrayStorage.h>
 #include <core/FixedArray.h>
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <new>
 #include <thread>
+#include <type_traits>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@
 namespace {
 
 using Vexel::allocateArrayStorage;
+using Vexel::allocateStorageToWrite;
 using Vexel::hugeBlockBytes;
 using Vexel::hugePageBytes;
 
@@ -54,6 +58,32 @@ INSTANTIATE_TEST_SUITE_P(AroundTheHugeBlockSize, ArrayStorageSizes,
                                            hugeBlockBytes / sizeof(Counted) + 1,
                                            3 * hugePageBytes / sizeof(Counted) + 7));
 
+// Trivially copyable and destructible, with a constructor that counts.
+struct Marked
+{
+    static inline long made = 0;
+    int value;
+    Marked() : value(5) { ++made; }
+};
+static_assert(std::is_trivially_copyable_v<Marked> && std::is_trivially_destructible_v<Marked>);
+
+TEST_P(ArrayStorageSizes, StorageToWriteConstructsOnlyWhatNeedsIt)
+{
+    const size_t length = GetParam();
+    Marked::made = 0;
+    {
+        boost::shared_array<Marked> storage = allocateStorageToWrite<Marked>(length);
+        EXPECT_EQ(Marked::made, 0);
+        storage[length - 1].value = 9; // the last element is writable
+    }
+    Counted::alive = Counted::made = 0;
+    {
+        boost::shared_array<Counted> storage = allocateStorageToWrite<Counted>(length);
+        EXPECT_EQ(Counted::made, static_cast<long>(length));
+    }
+    EXPECT_EQ(Counted::alive, 0);
+}
+
 TEST(ArrayStorage, LargeBlocksAreHugePageAligned)
 {
     for (size_t bytes : {hugeBlockBytes, hugeBlockBytes + 1, 5 * hugePageBytes + 12})
@@ -84,6 +114,7 @@ TEST(ArrayStorage, ImpossibleLengthsFailAsBadAlloc)
 {
     for (size_t length : {SIZE_MAX, SIZE_MAX / 2, SIZE_MAX / sizeof(double) + 1, size_t(PTRDIFF_MAX) / 8 + 1})
         EXPECT_THROW(allocateArrayStorage<double>(length), std::bad_alloc) << length;
+    EXPECT_THROW(allocateStorageToWrite<double>(SIZE_MAX / 2), std::bad_alloc);
 }
 
 TEST(ArrayStorage, ArraysOnHugeBlocksHoldTheirValues)
