@@ -10,10 +10,11 @@
 #include <memory>
 
 // The C library's first interface for cancellation handlers, still exported.
-// The unwinding that ends a thread runs such a handler, before the personality
-// routine of a frame, as soon as that frame's stack area lies above the
-// handler's buffer. With the buffer out of the thread's stack, that is the
-// very first frame: the handler runs before anything of the thread unwinds.
+// The unwinding that ends a thread runs such a handler, before the cleanups
+// of the frame it has reached, once that frame lies above the handler's
+// buffer, in an order that puts the thread's stack above every other address.
+// A buffer off the stack lies below even the first frame: the handler runs
+// before anything of the thread has unwound.
 extern "C" void _pthread_cleanup_push(_pthread_cleanup_buffer* buffer, void (*routine)(void*), void* arg);
 extern "C" void _pthread_cleanup_pop(_pthread_cleanup_buffer* buffer, int execute);
 
