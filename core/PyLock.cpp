@@ -1,9 +1,9 @@
 #include "PyLock.h"
 
+#include "ThreadEndParking.h"
+
 #include <zid/ZidExc.h>
 #include <zid/ZidThrow.h>
-
-#include <unistd.h>
 
 namespace Vexel {
 
@@ -23,22 +23,12 @@ bool threadHoldsGil()
     return holdsGil();
 }
 
-// A finalizing interpreter ends every thread but its own that asks for the
-// lock, with pthread_exit. That unwinding cannot pass the frames above a
-// lock scope (noexcept destructors, the bindings' catch-all handlers): it
-// would end in std::terminate. Such a thread waits here instead, holding
-// nothing, until the process exits; it never runs Python again anyway.
-[[noreturn]] void parkUntilProcessExit()
-{
-    for (;;)
-        pause();
-}
-
 // Asks for the lock through take() unless the interpreter is finalizing.
 // Finalization may also begin while take() waits for the lock: the thread
-// is then ended inside it, and the unwinding stops here. take() calls the
-// interpreter's C functions only, whose one exception is that unwinding
-// (abi::__forced_unwind, which has no object to bind a reference to).
+// is then ended inside it, and the unwinding stops here (a thread that has
+// made a bound call parks before it unwinds at all; a pool worker has not).
+// take() calls the interpreter's C functions only, whose one exception is
+// that unwinding (abi::__forced_unwind, with no object to bind a reference to).
 template <class Take>
 auto takeLockOrPark(Take take) noexcept
 {

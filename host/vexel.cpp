@@ -3,6 +3,8 @@
 
 #include <boost/python.hpp>
 
+#include <core/ThreadEndParking.h>
+
 #include "ClassHardening.h"
 #include "ExceptionClasses.h"
 #include "ClassRegister.h"
@@ -17,6 +19,7 @@ BOOST_PYTHON_MODULE(vexel)
         "planes, frustums, shears, random numbers) for Python, with fixed-length arrays of every "
         "type whose arithmetic runs element by element as tasks.";
 
+    Vexel::parkThreadsEndedByFinalization();
     VexelHost::registerExceptionClasses();
     VexelHost::registerClasses();
     VexelHost::hardenClasses(boost::python::scope());
