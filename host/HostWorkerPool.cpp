@@ -36,6 +36,10 @@ constexpr std::chrono::microseconds offProcessorGap{50};
 constexpr std::chrono::microseconds displacedWake{50};
 constexpr size_t maximumWakeBackoff = 1024;
 
+// A range of this many chunks and more always wakes a worker: what the
+// workers save on it outweighs the caller's lost turn on the processor.
+constexpr size_t alwaysWakeChunks = 256;
+
 // Sleeps while word holds expected, or until a wake-up (which may be
 // spurious); wakes up to count sleepers of word.
 void futexWait(std::atomic<uint32_t>& word, uint32_t expected)
@@ -182,7 +186,7 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
     // a sleeper after this point sees the new count (all seq_cst).
     m_announced.fetch_add(1);
     if (m_sleepingWorkers.load() == m_count - 1)
-        wakeFirstWorker();
+        wakeFirstWorker(chunks);
     runChunks(0);
     waitForChunks(chunks);
     m_task = nullptr;
@@ -193,9 +197,9 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
         std::rethrow_exception(error);
 }
 
-void HostWorkerPool::wakeFirstWorker()
+void HostWorkerPool::wakeFirstWorker(size_t chunks)
 {
-    if (m_wakesToSkip != 0)
+    if (m_wakesToSkip != 0 && chunks < alwaysWakeChunks)
     {
         --m_wakesToSkip;
         return;

@@ -27,8 +27,8 @@
 // announcement while it runs for spinWatch (a look that finds no chunk left
 // does not start the watch anew), then sleeps; a worker that
 // sees a range with chunks left wakes two sleepers, and the caller wakes
-// one only when every worker sleeps, and backs off from that when the
-// wake-up has cost it its processor (a busy machine). The caller waits for
+// one only when every worker sleeps, and backs off from that on short
+// ranges when the wake-up has cost it its processor (a busy machine). The caller waits for
 // the last chunks the same way, watching, then sleeping.
 
 #include <core/Task.h>
@@ -74,7 +74,7 @@ class HostWorkerPool : public Vexel::WorkerPool
     void workerLoop(int tid);
     bool takeChunk(size_t& chunk, size_t& chunks);
     bool runChunks(int tid);
-    void wakeFirstWorker();
+    void wakeFirstWorker(size_t chunks);
     void wakeSleepers();
     uint32_t waitForRange(uint32_t seen, Clock::duration& spun);
     void waitForChunks(size_t chunks);
