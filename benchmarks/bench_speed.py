@@ -100,12 +100,14 @@ def measure(one_thread):
     return {"ratios": rows, "small": seconds}
 
 
-def run_child(threads):
+def run_child(threads, script=__file__):
+    """Runs script --child in an interpreter with VEXEL_NUM_THREADS set to
+    threads (unset for None) and returns what it printed, read as JSON."""
     env = dict(os.environ)
     env.pop("VEXEL_NUM_THREADS", None)
     if threads is not None:
         env["VEXEL_NUM_THREADS"] = threads
-    done = subprocess.run([sys.executable, __file__, "--child"] + (["1"] if threads == "1" else []),
+    done = subprocess.run([sys.executable, script, "--child"] + (["1"] if threads == "1" else []),
                           env=env, capture_output=True, text=True, check=True)
     return json.loads(done.stdout)
 

@@ -1,6 +1,11 @@
 #include "HostWorkerPool.h"
 
+#include <climits>
+
+#include <linux/futex.h>
 #include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace VexelHost {
 
@@ -19,6 +24,34 @@ uint64_t forkGenerationOnceWatched()
     return s_forkGeneration.load(std::memory_order_relaxed);
 }
 
+using Clock = HostWorkerPool::Clock;
+
+// A gap between two looks at the clock longer than this is time the system
+// ran something else on the processor.
+constexpr std::chrono::microseconds offProcessorGap{50};
+
+// A wake-up that kept the caller this long has given its processor to the
+// woken worker; the caller's back-off after such wake-ups stops at
+// maximumWakeBackoff ranges.
+constexpr std::chrono::microseconds displacedWake{50};
+constexpr size_t maximumWakeBackoff = 1024;
+
+// A range of this many chunks and more always wakes a worker: what the
+// workers save on it outweighs the caller's lost turn on the processor.
+constexpr size_t alwaysWakeChunks = 256;
+
+// Sleeps while word holds expected, or until a wake-up (which may be
+// spurious); wakes up to count sleepers of word.
+void futexWait(std::atomic<uint32_t>& word, uint32_t expected)
+{
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAIT_PRIVATE, expected, nullptr, nullptr, 0);
+}
+
+void futexWake(std::atomic<uint32_t>& word, int count)
+{
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&word), FUTEX_WAKE_PRIVATE, count, nullptr, nullptr, 0);
+}
+
 inline void cpuRelax()
 {
 #if defined(__x86_64__) || defined(__i386__)
@@ -26,32 +59,47 @@ inline void cpuRelax()
 #endif
 }
 
-// Spins until done() holds or spinWatch has passed; true when done() holds.
+// Spins until done() holds or the thread has spun for spinWatch while it
+// ran, counted in spun, which the caller keeps or resets; true when done()
+// holds. On a busy machine a thread thus watches as long on the processor
+// as on a quiet one.
 template <class Done>
-bool watch(Done done)
+bool watch(Done done, Clock::duration& spun)
 {
-    const auto until = std::chrono::steady_clock::now() + HostWorkerPool::spinWatch;
+    Clock::time_point last = Clock::now();
     for (unsigned round = 1;; ++round)
     {
         if (done())
             return true;
         cpuRelax();
-        if (round % 64 == 0 && std::chrono::steady_clock::now() >= until)
-            return done();
+        if (round % 64 == 0)
+        {
+            const Clock::time_point now = Clock::now();
+            if (now - last < offProcessorGap)
+                spun += now - last;
+            last = now;
+            if (spun >= HostWorkerPool::spinWatch)
+                return done();
+        }
     }
 }
+
+constexpr unsigned halfBits = 32;
+constexpr uint64_t lowHalf = (uint64_t(1) << halfBits) - 1;
+
+bool chunksLeft(uint64_t claims) { return (claims & lowHalf) < (claims >> halfBits); }
 
 } // namespace
 
 thread_local HostWorkerPool* HostWorkerPool::t_ownPool = nullptr;
 
-HostWorkerPool::HostWorkerPool(size_t count, size_t minimumPiece)
-    : m_count(count < 1 ? 1 : (count > maximumCount ? maximumCount : count)), m_minimumPiece(minimumPiece < 1 ? 1 : minimumPiece),
-      m_forkGeneration(forkGenerationOnceWatched())
+HostWorkerPool::HostWorkerPool(size_t count, size_t minimumChunk)
+    : m_count(count < 1 ? 1 : (count > maximumCount ? maximumCount : count)),
+      m_minimumChunk(minimumChunk < 1 ? 1 : minimumChunk), m_forkGeneration(forkGenerationOnceWatched())
 {
     m_threads.reserve(m_count - 1);
     for (size_t worker = 1; worker < m_count; ++worker)
-        m_threads.emplace_back([this, worker] { workerLoop(worker); });
+        m_threads.emplace_back([this, worker] { workerLoop(static_cast<int>(worker)); });
 }
 
 HostWorkerPool::~HostWorkerPool()
@@ -62,11 +110,9 @@ HostWorkerPool::~HostWorkerPool()
         new std::vector<std::thread>(std::move(m_threads));
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop.store(true);
-    }
-    m_start.notify_all();
+    m_stop.store(true);
+    m_announced.fetch_add(1);
+    futexWake(m_announced, INT_MAX);
     for (auto& thread : m_threads)
         thread.join();
 }
@@ -76,36 +122,57 @@ bool HostWorkerPool::forkedAway() const
     return s_forkGeneration.load(std::memory_order_relaxed) != m_forkGeneration;
 }
 
-size_t HostWorkerPool::pieceCount(size_t length) const
+size_t HostWorkerPool::chunkCount(size_t length) const
 {
-    const size_t pieces = length / m_minimumPiece;
-    return pieces < m_count ? (pieces < 1 ? 1 : pieces) : m_count;
+    if (m_count < 2)
+        return 1;
+    const size_t chunks = length / m_minimumChunk;
+    return chunks > maximumChunks ? maximumChunks : (chunks < 1 ? 1 : chunks);
 }
 
-void HostWorkerPool::runPiece(size_t piece, size_t pieces)
+bool HostWorkerPool::takeChunk(size_t& chunk, size_t& chunks)
 {
-    // Piece p is [p * length / pieces, (p + 1) * length / pieces), computed
-    // without overflow: the pieces differ in size by at most one index.
-    const size_t base = m_length / pieces;
-    const size_t extra = m_length % pieces;
-    const size_t start = piece * base + (piece < extra ? piece : extra);
-    const size_t end = start + base + (piece < extra ? 1 : 0);
-    try
+    // A take after the last chunk only raises the counter past the count,
+    // by at most one per thread and range (a thread stops at the first), far
+    // from reaching the high half.
+    const uint64_t claims = m_claims.fetch_add(1, std::memory_order_acq_rel);
+    chunk = static_cast<size_t>(claims & lowHalf);
+    chunks = static_cast<size_t>(claims >> halfBits);
+    return chunk < chunks;
+}
+
+bool HostWorkerPool::runChunks(int tid)
+{
+    size_t chunk = 0, chunks = 0, ran = 0;
+    while (takeChunk(chunk, chunks))
     {
-        m_task->execute(start, end, static_cast<int>(piece));
+        const size_t base = m_length / chunks;
+        const size_t extra = m_length % chunks;
+        const size_t start = chunk * base + (chunk < extra ? chunk : extra);
+        const size_t end = start + base + (chunk < extra ? 1 : 0);
+        try
+        {
+            m_task->execute(start, end, tid);
+        }
+        catch (...)
+        {
+            std::lock_guard<std::mutex> lock(m_errorMutex);
+            if (!m_error)
+                m_error = std::current_exception();
+        }
+        ++ran;
     }
-    catch (...)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_error)
-            m_error = std::current_exception();
-    }
+    // The flag is read after the count is published (seq_cst), and set by a
+    // sleeping caller before it reads the count.
+    if (ran != 0 && m_finished.fetch_add(static_cast<uint32_t>(ran)) + ran == chunks && m_callerSleeps.load())
+        futexWake(m_finished, 1);
+    return ran != 0;
 }
 
 void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
 {
-    const size_t pieces = pieceCount(length);
-    if (pieces < 2 || forkedAway() || m_busy.exchange(true, std::memory_order_acquire))
+    const size_t chunks = chunkCount(length);
+    if (chunks < 2 || forkedAway() || m_busy.exchange(true, std::memory_order_acquire))
     {
         task.execute(0, length, 0);
         return;
@@ -113,18 +180,15 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
     m_task = &task;
     m_length = length;
     m_error = nullptr;
-    m_running.store(pieces - 1);
-    // Published before the sleepers are counted: a worker that counts itself
-    // a sleeper after this point sees the new ticket (all seq_cst).
-    const uint64_t generation = (m_ticket.load(std::memory_order_relaxed) >> pieceBits) + 1;
-    m_ticket.store(generation << pieceBits | pieces);
-    if (m_sleepingWorkers.load() != 0)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_start.notify_all();
-    }
-    runPiece(0, pieces);
-    waitForPieces();
+    m_finished.store(0, std::memory_order_relaxed);
+    m_claims.store(uint64_t(chunks) << halfBits);
+    // Announced before the sleepers are counted: a worker that counts itself
+    // a sleeper after this point sees the new count (all seq_cst).
+    m_announced.fetch_add(1);
+    if (m_sleepingWorkers.load() == m_count - 1)
+        wakeFirstWorker(chunks);
+    runChunks(0);
+    waitForChunks(chunks);
     m_task = nullptr;
     std::exception_ptr error = m_error;
     m_error = nullptr;
@@ -133,54 +197,70 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
         std::rethrow_exception(error);
 }
 
-void HostWorkerPool::waitForPieces()
+void HostWorkerPool::wakeFirstWorker(size_t chunks)
 {
-    if (watch([this] { return m_running.load(std::memory_order_acquire) == 0; }))
+    if (m_wakesToSkip != 0 && chunks < alwaysWakeChunks)
+    {
+        --m_wakesToSkip;
         return;
-    std::unique_lock<std::mutex> lock(m_mutex);
+    }
+    const Clock::time_point start = Clock::now();
+    futexWake(m_announced, 1);
+    if (Clock::now() - start < displacedWake)
+    {
+        m_wakeBackoff /= 2;
+        return;
+    }
+    m_wakeBackoff = m_wakeBackoff == 0 ? 1 : (m_wakeBackoff < maximumWakeBackoff ? 2 * m_wakeBackoff : m_wakeBackoff);
+    m_wakesToSkip = m_wakeBackoff;
+}
+
+void HostWorkerPool::wakeSleepers()
+{
+    if (m_sleepingWorkers.load() != 0 && chunksLeft(m_claims.load(std::memory_order_relaxed)))
+        futexWake(m_announced, 2);
+}
+
+void HostWorkerPool::waitForChunks(size_t chunks)
+{
+    Clock::duration spun{0};
+    if (watch([&] { return m_finished.load(std::memory_order_acquire) == chunks; }, spun))
+        return;
     m_callerSleeps.store(true);
-    m_done.wait(lock, [this] { return m_running.load() == 0; });
+    for (uint32_t finished; (finished = m_finished.load()) != chunks;)
+        futexWait(m_finished, finished);
     m_callerSleeps.store(false);
 }
 
-uint64_t HostWorkerPool::waitForRange(uint64_t seen)
+uint32_t HostWorkerPool::waitForRange(uint32_t seen, Clock::duration& spun)
 {
-    uint64_t ticket = seen;
-    auto arrived = [&] {
-        ticket = m_ticket.load(std::memory_order_acquire);
-        return ticket != seen || m_stop.load(std::memory_order_acquire);
-    };
-    if (!watch(arrived))
+    auto arrived = [&] { return m_announced.load(std::memory_order_acquire) != seen; };
+    if (!watch(arrived, spun))
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
+        spun = Clock::duration{0};
         m_sleepingWorkers.fetch_add(1);
-        m_start.wait(lock, arrived);
+        while (!arrived())
+            futexWait(m_announced, seen);
         m_sleepingWorkers.fetch_sub(1);
     }
-    return ticket;
+    return m_announced.load(std::memory_order_acquire);
 }
 
-void HostWorkerPool::workerLoop(size_t worker)
+void HostWorkerPool::workerLoop(int tid)
 {
     t_ownPool = this;
-    uint64_t seen = 0;
+    uint32_t seen = 0;
+    Clock::duration spun{0};
+    // A worker that looks and finds no chunk left keeps counting its watch
+    // time, so that one that keeps coming late goes to sleep.
     for (;;)
     {
-        seen = waitForRange(seen);
+        seen = waitForRange(seen, spun);
         if (m_stop.load())
             return;
-        const size_t pieces = seen & ((uint64_t(1) << pieceBits) - 1);
-        if (worker >= pieces)
-            continue;
-        runPiece(worker, pieces);
-        // The last piece wakes a caller that went to sleep; the flag is read
-        // after the count is published (seq_cst), and set by the caller before
-        // it reads the count under the mutex.
-        if (m_running.fetch_sub(1) == 1 && m_callerSleeps.load())
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_done.notify_one();
-        }
+        wakeSleepers();
+        if (runChunks(tid))
+            spun = Clock::duration{0};
     }
 }
 

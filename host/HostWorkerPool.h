@@ -2,31 +2,39 @@
 #define VEXEL_HOST_HOSTWORKERPOOL_H
 
 // The worker pool the host module installs: count - 1 threads of its own
-// plus the calling thread, each running one contiguous piece of a range.
+// plus the calling thread, which take the chunks of a range one at a time.
 //
-// runTask splits [0, length) only when every piece gets at least
-// minimumPiece indices; shorter ranges, a call while the pool is busy with
-// another range (a second caller, or a task dispatching from its own piece
-// on the calling thread) and every call in a child made by fork() run the
-// task inline with tid 0. Every piece runs to its end; the first exception
-// of any piece is thrown to the caller after all pieces have stopped.
+// runTask cuts [0, length) into chunks of at least minimumChunk indices
+// (chunkCount) and announces them; the calling thread and every worker that
+// is running take the next chunk from a shared counter until none is left,
+// so a worker that the system has not run yet holds nothing up: when none
+// has started, the caller runs every chunk itself. The caller then waits
+// only for chunks that workers have taken and not finished. A thread keeps
+// its own tid (the caller 0, worker w w) for every chunk it runs, so one
+// tid never runs two chunks at once.
 //
-// A range is handed over through atomics: a worker that has finished a
-// piece watches for the next range for a short while (spinWatch) before it
-// sleeps on the condition variable, and the caller watches the count of
-// pieces still running the same way, so that array operations in a row pay
-// no thread wake-up. The sleeper counts say whether a notification is due.
-// A range is announced by one word, its ticket (a generation count and the
-// number of pieces): a worker whose piece number is not below that count
-// skips the range without reading anything else of it, and a worker that
-// has a piece is waited for, so the range's fields stay as they are until
-// every piece is done.
+// A range of fewer than two chunks, a call while the pool is busy with
+// another range (a second caller, or a task dispatching from a chunk on the
+// calling thread) and every call in a child made by fork() run the task
+// inline with tid 0. Every chunk runs to its end; the first exception of
+// any chunk is thrown to the caller after all chunks have stopped.
+//
+// The counter word holds the range's number of chunks and the next chunk
+// to take: one atomic increment takes a chunk, or tells a thread that comes
+// late that none is left, so it reads nothing else of the range. A thread
+// that has taken a chunk reads the range's fields while the caller still
+// waits for that chunk. A worker that has finished watches for the next
+// announcement while it runs for spinWatch (a look that finds no chunk left
+// does not start the watch anew), then sleeps; a worker that
+// sees a range with chunks left wakes two sleepers, and the caller wakes
+// one only when every worker sleeps, and backs off from that on short
+// ranges when the wake-up has cost it its processor (a busy machine). The caller waits for
+// the last chunks the same way, watching, then sleeping.
 
 #include <core/Task.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -39,7 +47,8 @@ namespace VexelHost {
 class HostWorkerPool : public Vexel::WorkerPool
 {
   public:
-    HostWorkerPool(size_t count, size_t minimumPiece);
+    using Clock = std::chrono::steady_clock;
+    HostWorkerPool(size_t count, size_t minimumChunk);
     // At most maximumCount threads, the caller included.
     static constexpr size_t maximumCount = 255;
     ~HostWorkerPool() override;
@@ -50,40 +59,55 @@ class HostWorkerPool : public Vexel::WorkerPool
     void runTask(Vexel::Task& task, size_t length) override;
     bool isWorkerThread() override { return t_ownPool == this; }
 
-    // Number of pieces runTask cuts a range of length indices into.
-    size_t pieceCount(size_t length) const;
+    // Number of chunks runTask cuts a range of length indices into: as many
+    // of minimumChunk indices as fit, at most maximumChunks, and 1 in a pool
+    // of one thread. Chunk c is [c * length / chunks, (c + 1) * length /
+    // chunks): the chunks differ in length by at most one index.
+    size_t chunkCount(size_t length) const;
+    static constexpr size_t maximumChunks = 0xffff;
 
-    // How long a thread watches for its next step before it sleeps.
+    // How long a thread watches for its next step, counting only the time
+    // it runs, before it sleeps.
     static constexpr std::chrono::microseconds spinWatch{200};
 
   private:
-    void workerLoop(size_t worker);
-    void runPiece(size_t piece, size_t pieces);
-    uint64_t waitForRange(uint64_t seen);
-    void waitForPieces();
+    void workerLoop(int tid);
+    bool takeChunk(size_t& chunk, size_t& chunks);
+    bool runChunks(int tid);
+    void wakeFirstWorker(size_t chunks);
+    void wakeSleepers();
+    uint32_t waitForRange(uint32_t seen, Clock::duration& spun);
+    void waitForChunks(size_t chunks);
     bool forkedAway() const;
 
     const size_t m_count;
-    const size_t m_minimumPiece;
+    const size_t m_minimumChunk;
     const uint64_t m_forkGeneration;
     std::vector<std::thread> m_threads;
 
     std::atomic<bool> m_busy{false};
-    std::mutex m_mutex;
-    std::condition_variable m_start;
-    std::condition_variable m_done;
-    static constexpr unsigned pieceBits = 8;
-    std::atomic<uint64_t> m_ticket{0};
     std::atomic<bool> m_stop{false};
-    std::atomic<size_t> m_running{0};
-    std::atomic<size_t> m_sleepingWorkers{0};
+    std::atomic<uint32_t> m_sleepingWorkers{0};
     std::atomic<bool> m_callerSleeps{false};
+    // Number of chunks in the high half, next chunk to take in the low half.
+    alignas(64) std::atomic<uint64_t> m_claims{0};
+    // Counts the announced ranges; the sleepers wait on it. Stop counts too.
+    alignas(64) std::atomic<uint32_t> m_announced{0};
+    // Chunks of the range in progress that have finished.
+    alignas(64) std::atomic<uint32_t> m_finished{0};
 
-    // The range in progress: written by the caller before it publishes the
-    // ticket, read by the workers that have a piece of it.
+    // The range in progress: written by the caller before it announces the
+    // range, read by the threads that have taken a chunk of it.
     Vexel::Task* m_task = nullptr;
     size_t m_length = 0;
+    std::mutex m_errorMutex;
     std::exception_ptr m_error;
+
+    // The caller's wake-ups while every worker sleeps: after one that cost
+    // the caller its processor it skips the next m_wakeBackoff, twice as many
+    // after each further one, half as many after one that did not.
+    size_t m_wakeBackoff = 0;
+    size_t m_wakesToSkip = 0;
 
     static thread_local HostWorkerPool* t_ownPool;
 };

@@ -2,24 +2,61 @@
 
 #include "HostWorkerPool.h"
 
+#include <Python.h>
+
+#include <sched.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <thread>
 
 namespace VexelHost {
 
+namespace {
+
+// The CPUs of this process's affinity set, else the machine's hardware
+// threads; at least 1.
+size_t usableCpuCount()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<size_t>(CPU_COUNT(&set));
+    const unsigned hardware = std::thread::hardware_concurrency();
+    return hardware == 0 ? 1 : hardware;
+}
+
+size_t defaultWorkerCount()
+{
+    const size_t cpus = usableCpuCount();
+    return cpus < maximumDefaultCount ? cpus : maximumDefaultCount;
+}
+
+} // namespace
+
 size_t configuredWorkerCount()
 {
-    if (const char* text = std::getenv("VEXEL_NUM_THREADS"))
+    const char* text = std::getenv("VEXEL_NUM_THREADS");
+    if (!text || *text == '\0')
+        return defaultWorkerCount();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 1)
     {
-        char* end = nullptr;
-        const long value = std::strtol(text, &end, 10);
-        if (end != text && *end == '\0' && value > 0)
-            return value < 64 ? static_cast<size_t>(value) : 64;
+        const size_t count = defaultWorkerCount();
+        PySys_WriteStderr("vexel: VEXEL_NUM_THREADS=\"%.100s\" is ignored (it takes a whole number from 1 to %zu); "
+                          "the default thread count, %zu, is used\n",
+                          text, maximumConfiguredCount, count);
+        return count;
     }
-    const unsigned hardware = std::thread::hardware_concurrency();
-    if (hardware == 0)
-        return 1;
-    return hardware < 8 ? hardware : 8;
+    if (errno == ERANGE || static_cast<unsigned long>(value) > maximumConfiguredCount)
+    {
+        PySys_WriteStderr("vexel: VEXEL_NUM_THREADS=%.100s is above %zu; %zu threads are used\n", text,
+                          maximumConfiguredCount, maximumConfiguredCount);
+        return maximumConfiguredCount;
+    }
+    return static_cast<size_t>(value);
 }
 
 void installWorkerPool()
@@ -30,7 +67,7 @@ void installWorkerPool()
     const size_t count = configuredWorkerCount();
     if (count < 2)
         return;
-    installed = new HostWorkerPool(count, minimumPoolPiece);
+    installed = new HostWorkerPool(count, minimumPoolChunk);
     Vexel::WorkerPool::setCurrentPool(installed);
 }
 

@@ -5,14 +5,23 @@
 
 namespace VexelHost {
 
-// Pieces of a range shorter than this many indices cost more to hand to
-// another thread than to run where they are: measured on the cheapest
-// operations (a float add), which gain from two pieces of this size, while
-// the costlier ones (a vector length) gain from pieces half as long.
-constexpr size_t minimumPoolPiece = 16384;
+// The shortest chunk the pool hands out. Measured on the cheapest operation
+// (a float add): a range gains from two chunks of this size, and taking a
+// chunk costs about 0.2 us while eight threads take them, a few percent of
+// the chunk's 5 us on one thread; shorter chunks cost more, longer ones
+// balance ranges of 10^6 indices worse over eight threads.
+constexpr size_t minimumPoolChunk = 16384;
 
-// Worker count from VEXEL_NUM_THREADS: a positive number as given (at most
-// 64), otherwise the machine's hardware threads, at most 8.
+// The most threads VEXEL_NUM_THREADS can ask for, and the most the default
+// takes.
+constexpr size_t maximumConfiguredCount = 64;
+constexpr size_t maximumDefaultCount = 8;
+
+// Worker count from VEXEL_NUM_THREADS: a whole number from 1 to
+// maximumConfiguredCount as given, a larger one capped; unset or empty, the
+// CPUs this process may run on, at most maximumDefaultCount. A value that is
+// capped or ignored (not a whole number, or below 1) is named in a warning
+// on standard error. Called with the interpreter lock held.
 size_t configuredWorkerCount();
 
 // Installs the module's pool once, unless the count is 1. The pool lives

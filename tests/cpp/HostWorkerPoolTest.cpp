@@ -1,17 +1,27 @@
 // The host's worker pool: every index of a range exactly once in disjoint
-// contiguous pieces, exceptions of any piece, nested dispatch, workers(),
-// and a module with its pool alive in a forked child and at interpreter exit.
+// contiguous chunks, each thread with one tid, a caller that does not wait
+// for a worker stuck in its chunk, exceptions of any chunk, nested dispatch,
+// workers(), a module with its pool alive in a forked child and at
+// interpreter exit, and the thread count the module takes from
+// VEXEL_NUM_THREADS.
 
 #include <gtest/gtest.h>
 
 #include <host/HostWorkerPool.h>
+
+#include <sched.h>
+#include <unistd.h>
 
 #include "TestPools.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -61,55 +71,59 @@ struct CoverCase
 {
     const char* name;
     size_t count;
-    size_t minimumPiece;
+    size_t minimumChunk;
     size_t length;
-    size_t pieces;
+    size_t chunks;
 };
 
 const CoverCase coverCases[] = {
     {"empty", 4, 8, 0, 1},
     {"one", 4, 8, 1, 1},
-    {"belowTwoPieces", 4, 8, 15, 1},
-    {"twoPieces", 4, 8, 16, 2},
-    {"twoPiecesAndOne", 4, 8, 17, 2},
-    {"belowAllPieces", 4, 8, 31, 3},
-    {"allPieces", 4, 8, 32, 4},
-    {"allPiecesAndOne", 4, 8, 33, 4},
-    {"unevenLong", 4, 8, 1001, 4},
-    {"sevenWorkersPrime", 7, 5, 997, 7},
-    {"twoWorkers", 2, 1, 3, 2},
+    {"belowTwoChunks", 4, 8, 15, 1},
+    {"twoChunks", 4, 8, 16, 2},
+    {"twoChunksAndOne", 4, 8, 17, 2},
+    {"threeChunks", 4, 8, 31, 3},
+    {"moreChunksThanThreads", 4, 8, 1001, 125},
+    {"sevenWorkersPrime", 7, 5, 997, 199},
+    {"twoWorkers", 2, 1, 3, 3},
     {"singleWorker", 1, 1, 100, 1},
+    {"mostChunks", 4, 1, 200000, HostWorkerPool::maximumChunks},
 };
 
 class PoolCover : public ::testing::TestWithParam<CoverCase> {};
 
-TEST_P(PoolCover, RunsEveryIndexOnceInContiguousPieces)
+TEST_P(PoolCover, RunsEveryIndexOnceInContiguousChunks)
 {
     const CoverCase& c = GetParam();
-    HostWorkerPool pool(c.count, c.minimumPiece);
+    HostWorkerPool pool(c.count, c.minimumChunk);
     PoolScope scope(&pool);
-    EXPECT_EQ(pool.pieceCount(c.length), c.pieces);
+    EXPECT_EQ(pool.chunkCount(c.length), c.chunks);
     CountingTask task(c.length);
     dispatchTask(task, c.length);
 
     for (size_t i = 0; i < c.length; ++i)
         ASSERT_EQ(task.hits[i].load(), 1) << "index " << i;
-    ASSERT_EQ(task.pieces.size(), c.pieces);
+    ASSERT_EQ(task.pieces.size(), c.chunks);
     std::sort(task.pieces.begin(), task.pieces.end(),
               [](const Piece& a, const Piece& b) { return a.start < b.start; });
     size_t next = 0;
-    std::vector<bool> tidSeen(c.count, false);
+    std::vector<std::thread::id> threadOfTid(c.count);
     for (const Piece& p : task.pieces)
     {
         EXPECT_EQ(p.start, next);
-        EXPECT_GE(p.end, p.start);
+        // Chunks differ in length by at most one index.
+        EXPECT_GE(p.end - p.start, c.length / c.chunks);
+        EXPECT_LE(p.end - p.start, (c.length + c.chunks - 1) / c.chunks);
         next = p.end;
         ASSERT_GE(p.tid, 0);
         ASSERT_LT(static_cast<size_t>(p.tid), pool.workerCount());
-        EXPECT_FALSE(tidSeen[p.tid]) << "tid " << p.tid << " twice";
-        tidSeen[p.tid] = true;
-        // The calling thread runs a piece too, and is no worker of the pool.
-        EXPECT_EQ(p.onWorker, p.thread != std::this_thread::get_id());
+        // One thread per tid: no tid runs two chunks at once.
+        if (threadOfTid[p.tid] == std::thread::id())
+            threadOfTid[p.tid] = p.thread;
+        EXPECT_EQ(threadOfTid[p.tid], p.thread) << "tid " << p.tid << " on two threads";
+        // tid 0 is the calling thread, which is no worker of the pool.
+        EXPECT_EQ(p.tid == 0, p.thread == std::this_thread::get_id());
+        EXPECT_EQ(p.onWorker, p.tid != 0);
     }
     EXPECT_EQ(next, c.length);
 }
@@ -129,9 +143,9 @@ TEST(HostWorkerPool, RunsManyRangesInARow)
     }
 }
 
-// Ranges apart by more than the pools' watch time: the workers have gone
-// to sleep and are woken; pieces that outlast it: the caller sleeps until
-// the last piece wakes it. Ranges with fewer pieces than workers between
+// Ranges apart by more than the pool's watch time: the workers have gone
+// to sleep and are woken; chunks that outlast it: the caller sleeps until
+// the last chunk wakes it. Ranges with fewer chunks than workers between
 // them leave some workers out.
 struct PauseCase
 {
@@ -172,11 +186,32 @@ TEST_P(PoolPauses, EveryIndexRunsOnceAcrossSleeps)
         dispatchTask(task, length);
         for (size_t i = 0; i < length; ++i)
             ASSERT_EQ(task.hits[i].load(), 1) << "length " << length << " index " << i;
-        EXPECT_EQ(task.pieces.size(), std::min<size_t>(length, 4));
+        EXPECT_EQ(task.pieces.size(), length);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pauses, PoolPauses, ::testing::ValuesIn(pauseCases), byName);
+
+// Holds each chunk until `threads` distinct threads have entered one (or a
+// few seconds have passed), so that every thread of a pool takes part.
+struct Rendezvous
+{
+    explicit Rendezvous(size_t threads) : threads(threads) {}
+
+    void arrive()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (std::find(seen.begin(), seen.end(), std::this_thread::get_id()) == seen.end())
+            seen.push_back(std::this_thread::get_id());
+        all.notify_all();
+        all.wait_for(lock, std::chrono::seconds(10), [this] { return seen.size() >= threads; });
+    }
+
+    const size_t threads;
+    std::mutex mutex;
+    std::condition_variable all;
+    std::vector<std::thread::id> seen;
+};
 
 TEST(HostWorkerPool, WorkersCountsThePoolOutsideAndOneInside)
 {
@@ -187,9 +222,11 @@ TEST(HostWorkerPool, WorkersCountsThePoolOutsideAndOneInside)
 
     struct Inside : Task
     {
+        Rendezvous rendezvous{3};
         std::atomic<int> insideWorkers{0}, onWorker{0};
         void execute(size_t, size_t) override
         {
+            rendezvous.arrive();
             if (WorkerPool::currentPool()->isWorkerThread())
             {
                 onWorker.fetch_add(1);
@@ -199,38 +236,84 @@ TEST(HostWorkerPool, WorkersCountsThePoolOutsideAndOneInside)
         }
     } task;
     dispatchTask(task, 3);
+    EXPECT_EQ(task.rendezvous.seen.size(), 3u);
     EXPECT_EQ(task.onWorker.load(), 2);
     EXPECT_EQ(task.insideWorkers.load(), 2);
+}
+
+// A worker held inside its chunk (as by a system that does not run it)
+// holds up only that chunk: the caller runs every other one meanwhile.
+TEST(HostWorkerPool, CallerRunsTheChunksAStuckWorkerLeaves)
+{
+    HostWorkerPool pool(2, 1);
+    PoolScope scope(&pool);
+    constexpr size_t chunks = 64;
+    struct Stuck : Task
+    {
+        std::atomic<size_t> byCaller{0}, byWorker{0};
+        std::atomic<bool> timedOut{false};
+        void execute(size_t, size_t) override
+        {
+            if (!WorkerPool::currentPool()->isWorkerThread())
+            {
+                byCaller.fetch_add(1);
+                return;
+            }
+            byWorker.fetch_add(1);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (byCaller.load() + byWorker.load() < chunks)
+            {
+                if (std::chrono::steady_clock::now() > until)
+                {
+                    timedOut.store(true);
+                    return;
+                }
+                std::this_thread::yield();
+            }
+        }
+    };
+    for (int round = 0; round < 20; ++round)
+    {
+        Stuck task;
+        ASSERT_EQ(pool.chunkCount(chunks), chunks);
+        dispatchTask(task, chunks);
+        EXPECT_FALSE(task.timedOut.load());
+        EXPECT_LE(task.byWorker.load(), 1u);
+        EXPECT_EQ(task.byCaller.load() + task.byWorker.load(), chunks);
+    }
 }
 
 struct ThrowCase
 {
     const char* name;
-    size_t throwingPiece;
+    size_t throwingChunk;
 };
 
-const ThrowCase throwCases[] = {{"callerPiece", 0}, {"workerPiece", 2}, {"lastPiece", 3}};
+// 8 chunks; everyChunk throws from each of them.
+constexpr size_t everyChunk = 8;
+const ThrowCase throwCases[] = {{"firstChunk", 0}, {"middleChunk", 3}, {"lastChunk", 7}, {"everyChunk", everyChunk}};
 
 class PoolThrow : public ::testing::TestWithParam<ThrowCase> {};
 
-TEST_P(PoolThrow, ReachesTheCallerAfterEveryPieceStopped)
+TEST_P(PoolThrow, ReachesTheCallerAfterEveryChunkStopped)
 {
     HostWorkerPool pool(4, 1);
     PoolScope scope(&pool);
     struct Throwing : Task
     {
-        int throwingTid = 0;
+        size_t throwingChunk = 0;
+        Rendezvous rendezvous{4};
         std::atomic<int> finished{0};
-        void execute(size_t start, size_t end, int tid) override
+        void execute(size_t start, size_t end) override
         {
-            if (tid == throwingTid)
-                throw std::runtime_error("piece failed");
+            rendezvous.arrive();
+            if (throwingChunk == everyChunk || start == throwingChunk)
+                throw std::runtime_error("chunk failed");
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             finished.fetch_add(static_cast<int>(end - start));
         }
-        void execute(size_t, size_t) override {}
     } task;
-    task.throwingTid = static_cast<int>(GetParam().throwingPiece);
+    task.throwingChunk = GetParam().throwingChunk;
     try
     {
         dispatchTask(task, 8);
@@ -238,8 +321,8 @@ TEST_P(PoolThrow, ReachesTheCallerAfterEveryPieceStopped)
     }
     catch (const std::runtime_error& e)
     {
-        EXPECT_STREQ(e.what(), "piece failed");
-        EXPECT_EQ(task.finished.load(), 6);
+        EXPECT_STREQ(e.what(), "chunk failed");
+        EXPECT_EQ(task.finished.load(), task.throwingChunk == everyChunk ? 0 : 7);
     }
     // The pool runs the next range as usual.
     CountingTask next(8);
@@ -248,7 +331,7 @@ TEST_P(PoolThrow, ReachesTheCallerAfterEveryPieceStopped)
         EXPECT_EQ(next.hits[i].load(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, PoolThrow, ::testing::ValuesIn(throwCases), byName);
+INSTANTIATE_TEST_SUITE_P(Chunks, PoolThrow, ::testing::ValuesIn(throwCases), byName);
 
 TEST(HostWorkerPool, NestedDispatchRunsInlineOnEveryThread)
 {
@@ -269,8 +352,8 @@ TEST(HostWorkerPool, NestedDispatchRunsInlineOnEveryThread)
     } task;
     dispatchTask(task, 40);
     EXPECT_EQ(task.innerIndices.load(), 40);
-    // Each piece's inner range runs as one piece where it was dispatched.
-    EXPECT_EQ(task.innerCalls.load(), 4);
+    // Each chunk's inner range runs as one piece where it was dispatched.
+    EXPECT_EQ(task.innerCalls.load(), 40);
 }
 
 TEST(HostWorkerPool, ConcurrentCallersEachGetTheirWholeRange)
@@ -294,13 +377,28 @@ TEST(HostWorkerPool, ConcurrentCallersEachGetTheirWholeRange)
 }
 
 // Runs code in a fresh interpreter that imports the built module with the
-// given thread count; returns its exit status.
-int runPython(const std::string& threads, const std::string& code)
+// given VEXEL_NUM_THREADS (unset for null); returns its exit status and, when
+// errors is given, puts its standard error there.
+int runPython(const char* threads, const std::string& code, std::string* errors = nullptr)
 {
-    std::string command = std::string("env ") + VEXEL_TEST_CHILD_ENV + " PYTHONPATH=" VEXEL_TEST_MODULE_DIR
-                          " VEXEL_NUM_THREADS=" + threads + " timeout 60 " VEXEL_TEST_PYTHON " -c \"" + code +
-                          "\"";
-    return std::system(command.c_str());
+    std::string command = std::string("env ") + (threads ? "" : "-u VEXEL_NUM_THREADS ") + VEXEL_TEST_CHILD_ENV +
+                          " PYTHONPATH=" VEXEL_TEST_MODULE_DIR;
+    if (threads)
+        command += std::string(" VEXEL_NUM_THREADS=") + threads;
+    command += " timeout 60 " VEXEL_TEST_PYTHON " -c \"" + code + "\"";
+    char errorFile[] = "/tmp/vexel-pool-test-XXXXXX";
+    const int fd = errors ? mkstemp(errorFile) : -1;
+    if (fd >= 0)
+        command += std::string(" 2>") + errorFile;
+    const int status = std::system(command.c_str());
+    if (fd >= 0)
+    {
+        std::ifstream file(errorFile);
+        errors->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        close(fd);
+        unlink(errorFile);
+    }
+    return status;
 }
 
 struct ProcessCase
@@ -333,6 +431,62 @@ TEST_P(PoolProcess, EndsCleanly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Interpreter, PoolProcess, ::testing::ValuesIn(processCases), byName);
+
+// The module's thread count for a VEXEL_NUM_THREADS value: the threads of
+// the interpreter after import (the calling thread and the pool's own);
+// d is the default, the CPUs the child may run on, at most 8. A value that
+// is capped or ignored is named on standard error, with %zu for the default.
+struct SettingCase
+{
+    const char* name;
+    const char* value;
+    const char* threads;
+    const char* warning;
+    const char* before = "";
+};
+
+const char* const ignored =
+    "vexel: VEXEL_NUM_THREADS=\"%s\" is ignored (it takes a whole number from 1 to 64); the default thread count, "
+    "%zu, is used\n";
+const char* const capped = "vexel: VEXEL_NUM_THREADS=%s is above 64; 64 threads are used\n";
+
+const SettingCase settingCases[] = {
+    {"unset", nullptr, "d", ""},
+    {"empty", "", "d", ""},
+    {"one", "1", "1", ""},
+    {"three", "3", "3", ""},
+    {"largest", "64", "64", ""},
+    {"aboveLargest", "65", "64", capped},
+    {"beyondLong", "99999999999999999999999", "64", capped},
+    {"zero", "0", "d", ignored},
+    {"negative", "-2", "d", ignored},
+    {"word", "many", "d", ignored},
+    {"trailingText", "4x", "d", ignored},
+    {"defaultFollowsAffinity", nullptr, "d", "",
+     "cpus = sorted(os.sched_getaffinity(0))[:2]; os.sched_setaffinity(0, cpus); assert len(cpus) == 2\n"},
+};
+
+class PoolSetting : public ::testing::TestWithParam<SettingCase> {};
+
+TEST_P(PoolSetting, GivesTheThreadCountAndNamesWhatItCapsOrIgnores)
+{
+    const SettingCase& c = GetParam();
+    cpu_set_t cpus;
+    ASSERT_EQ(sched_getaffinity(0, sizeof cpus, &cpus), 0);
+    const size_t defaultCount = std::min<size_t>(CPU_COUNT(&cpus), 8);
+    const std::string code = std::string("import os\n") + c.before +
+                             "d = min(len(os.sched_getaffinity(0)), 8)\n"
+                             "import vexel\n"
+                             "raise SystemExit(0 if len(os.listdir('/proc/self/task')) == " +
+                             c.threads + " else 3)";
+    std::string errors;
+    EXPECT_EQ(runPython(c.value, code, &errors), 0);
+    std::vector<char> warning(512);
+    std::snprintf(warning.data(), warning.size(), c.warning, c.value, defaultCount);
+    EXPECT_EQ(errors, warning.data());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PoolSetting, ::testing::ValuesIn(settingCases), byName);
 
 } // namespace
 } // namespace VexelTest
