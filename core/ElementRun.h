@@ -31,6 +31,16 @@ struct ElementRun
         return !indices && stride == 1 && step == 1 ? first + start : nullptr;
     }
 
+    // The distance in memory between the elements start + k * step and
+    // start + (k + 1) * step of a run of count elements. A step that the
+    // run never takes (count below 2) may be of any size, up to the largest
+    // slice step, and gives 0; with two elements or more both lie in the
+    // array, so the product is at most the array's span.
+    ptrdiff_t elementJump(Py_ssize_t step, size_t count) const
+    {
+        return count < 2 ? 0 : step * static_cast<ptrdiff_t>(stride);
+    }
+
     // Element k, as the array's own indexing reaches it.
     T& at(size_t k) const { return first[(indices ? indices[k] : k) * stride]; }
 
@@ -54,7 +64,7 @@ struct ElementRun
         else
         {
             T* element = first + start * stride;
-            const ptrdiff_t jump = step * static_cast<ptrdiff_t>(stride);
+            const ptrdiff_t jump = elementJump(step, count);
             for (size_t k = 0; k < count; ++k)
                 visit(k, element[static_cast<ptrdiff_t>(k) * jump]);
         }
