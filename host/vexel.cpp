@@ -3,6 +3,8 @@
 
 #include <boost/python.hpp>
 
+#include <core/OverloadFront.h>
+
 #include "ClassHardening.h"
 #include "ExceptionClasses.h"
 #include "Registration.h"
@@ -19,6 +21,7 @@ BOOST_PYTHON_MODULE(vexel)
 
     VexelHost::registerExceptionClasses();
     VexelHost::registerClassFamilies();
+    Vexel::putQueuedFronts();
     VexelHost::hardenClasses(boost::python::scope());
     VexelHost::installWorkerPool();
 }
