@@ -167,8 +167,8 @@ FixedArray<T>::FixedArray(const FixedArray<S>& other)
 {
     allocate(m_length);
     T* const out = m_data;
-    detail::elementRun(other).visit(0, 1, m_length,
-                                    [out](size_t i, const S& element) { out[i] = elementCast<T>(element); });
+    detail::elementRun(other).visitApart(0, 1, m_length,
+                                         [out](size_t i, const S& element) { out[i] = elementCast<T>(element); });
 }
 
 template <class T>

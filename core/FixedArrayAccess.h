@@ -7,12 +7,39 @@
 // written. Included by FixedArray.h.
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "ElementRun.h"
 #include "PyErrors.h"
 #include "PythonIndex.h"
 
 namespace Vexel {
+
+namespace detail {
+
+// The addresses from a's first stored element to its last, through the
+// whole storage its mask selects from.
+template <class T>
+std::pair<uintptr_t, uintptr_t> storageSpan(const FixedArray<T>& a)
+{
+    const size_t positions = a.isMaskedReference() ? a.unmaskedLength() : static_cast<size_t>(a.len());
+    const uintptr_t low = reinterpret_cast<uintptr_t>(a.data());
+    if (positions == 0)
+        return {low, low};
+    return {low, low + ((positions - 1) * a.stride() + 1) * sizeof(T)};
+}
+
+// Whether no element of a lies in the memory of b's elements.
+template <class T>
+bool storageApart(const FixedArray<T>& a, const FixedArray<T>& b)
+{
+    const auto [aLow, aHigh] = storageSpan(a);
+    const auto [bLow, bHigh] = storageSpan(b);
+    return aLow == aHigh || bLow == bHigh || aHigh <= bLow || bHigh <= aLow;
+}
+
+} // namespace detail
 
 template <class T>
 size_t FixedArray<T>::canonical_index(Py_ssize_t index) const
@@ -62,12 +89,7 @@ FixedArray<T> FixedArray<T>::getslice(PyObject* index) const
     Py_ssize_t step = 0;
     extract_slice_indices(index, start, end, step, slicelength);
     FixedArray result(static_cast<Py_ssize_t>(slicelength), LeaveUninitialized);
-    T* const out = result.m_data;
-    const auto source = detail::elementRun(*this);
-    if (const T* from = source.plainRun(start, step))
-        std::copy_n(from, slicelength, out);
-    else
-        source.visit(start, step, slicelength, [out](size_t k, const T& element) { out[k] = element; });
+    detail::elementRun(*this).copyApart(start, step, slicelength, result.m_data);
     return result;
 }
 
@@ -84,7 +106,7 @@ void FixedArray<T>::setitem_scalar(PyObject* index, const T& data)
     Py_ssize_t step = 0;
     extract_slice_indices(index, start, end, step, slicelength);
     const T value = data;
-    detail::elementRun(*this).visit(start, step, slicelength, [&value](size_t, T& element) { element = value; });
+    detail::elementRun(*this).visitApart(start, step, slicelength, [&value](size_t, T& element) { element = value; });
 }
 
 template <class T>
@@ -124,16 +146,21 @@ void FixedArray<T>::setitem_vector(PyObject* index, const FixedArray& data)
         std::copy_n(from, slicelength, to);
         return;
     }
-    if (source.indices)
-    {
-        self.visit(start, step, slicelength,
-                   [&source](size_t k, T& element) { element = source.first[source.indices[k] * source.stride]; });
-        return;
-    }
+    // Apart, the elements may be copied in any order, on the pool; else in
+    // index order, each read just before the write of its index.
+    const bool apart = detail::storageApart(*this, data);
+    const auto copy = [&](auto read) {
+        if (apart)
+            self.visitApart(start, step, slicelength, [read](size_t k, T& element) { element = read(k); });
+        else
+            self.visit(start, step, slicelength, [read](size_t k, T& element) { element = read(k); });
+    };
     const T* const first = source.first;
     const size_t firstStride = source.stride;
-    self.visit(start, step, slicelength,
-               [first, firstStride](size_t k, T& element) { element = first[k * firstStride]; });
+    if (const size_t* indices = source.indices)
+        copy([first, firstStride, indices](size_t k) { return first[indices[k] * firstStride]; });
+    else
+        copy([first, firstStride](size_t k) { return first[k * firstStride]; });
 }
 
 template <class T>

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "FixedArray.h"
+#include "ItemAccessFronts.h"
 #include "PythonIndex.h"
 
 namespace Vexel {
@@ -76,6 +77,7 @@ typename FixedArray<T>::PythonClass FixedArray<T>::register_(const char* doc)
     c.def("__len__", &FixedArray::len);
     c.def("ifelse", &FixedArray::ifelse_scalar);
     c.def("ifelse", &FixedArray::ifelse_vector);
+    queueItemAccessFronts<T>(c);
     return c;
 }
 

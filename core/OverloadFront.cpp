@@ -7,6 +7,7 @@
 #include <boost/python/object/py_function.hpp>
 
 #include <utility>
+#include <vector>
 
 namespace bp = boost::python;
 
@@ -75,7 +76,39 @@ PyTypeObject* boundFunctionType()
     return type;
 }
 
+struct QueuedFront
+{
+    PyObject* cls;
+    const char* name;
+    std::unique_ptr<OverloadFront> front;
+    void (*then)(PyTypeObject*);
+};
+
+std::vector<QueuedFront>& queuedFronts()
+{
+    static std::vector<QueuedFront> queue;
+    return queue;
+}
+
 } // namespace
+
+void queueFront(const bp::object& cls, const char* name, std::unique_ptr<OverloadFront> front,
+                void (*then)(PyTypeObject*))
+{
+    queuedFronts().push_back({cls.ptr(), name, std::move(front), then});
+}
+
+void putQueuedFronts()
+{
+    std::vector<QueuedFront> queue = std::move(queuedFronts());
+    queuedFronts().clear();
+    for (QueuedFront& queued : queue)
+    {
+        putInFront(bp::object(bp::handle<>(bp::borrowed(queued.cls))), queued.name, std::move(queued.front));
+        if (queued.then != nullptr && PyType_Check(queued.cls))
+            queued.then(reinterpret_cast<PyTypeObject*>(queued.cls));
+    }
+}
 
 void putInFront(const bp::object& cls, const char* name, std::unique_ptr<OverloadFront> front)
 {

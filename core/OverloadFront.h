@@ -36,6 +36,17 @@ class OverloadFront
 // holds no overloaded function of that name.
 void putInFront(const boost::python::object& cls, const char* name, std::unique_ptr<OverloadFront> front);
 
+// The same, later: for a class whose registration goes on after the call
+// (a family's own overloads of the name, defined after the ones every class
+// of its kind has). The fronts queued so far are put in place, in the
+// order they came, by putQueuedFronts, once every class is complete; then,
+// if given, then(cls) is called (for a slot of the class that defining
+// the name would reset). The queue holds the class without a reference:
+// bound classes live as long as the process.
+void queueFront(const boost::python::object& cls, const char* name, std::unique_ptr<OverloadFront> front,
+                void (*then)(PyTypeObject*) = nullptr);
+void putQueuedFronts();
+
 } // namespace Vexel
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <boost/python.hpp>
 
+#include <core/OverloadFront.h>
 #include <core/ThreadEndParking.h>
 
 #include "ClassHardening.h"
@@ -22,6 +23,7 @@ BOOST_PYTHON_MODULE(vexel)
     Vexel::parkThreadsEndedByFinalization();
     VexelHost::registerExceptionClasses();
     VexelHost::registerClasses();
+    Vexel::putQueuedFronts();
     VexelHost::hardenClasses(boost::python::scope());
     VexelHost::installWorkerPool();
 }

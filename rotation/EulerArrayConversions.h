@@ -3,8 +3,9 @@
 
 // Euler angle arrays from quaternion arrays: a new array of default
 // elements (order XYZ) whose angles are extracted from the quaternion at
-// the same index, read through the source's mask. On the calling thread,
-// with the interpreter lock held.
+// the same index, read through the source's mask. Called with the
+// interpreter lock held, which it keeps; a long array runs as tasks over
+// the pool.
 
 #include <memory>
 
@@ -21,8 +22,9 @@ FixedArray<Veriv::Euler<T>>* eulerArrayFromQuatArray(const FixedArray<Veriv::Qua
     Zid::FloatTrapGuard guard;
     const size_t n = static_cast<size_t>(quats.len());
     auto result = std::make_unique<FixedArray<Veriv::Euler<T>>>(static_cast<Py_ssize_t>(n));
-    for (size_t i = 0; i < n; ++i)
-        (*result)[i].extract(quats[i]);
+    Veriv::Euler<T>* const out = result->data();
+    detail::elementRun(quats).visitApart(0, 1, n,
+                                         [out](size_t i, const Veriv::Quat<T>& q) { out[i].extract(q); });
     return result.release();
 }
 

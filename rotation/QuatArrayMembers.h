@@ -123,15 +123,17 @@ FixedArray<Veriv::Vec3<T>> quatArrayRotateVecArray(const FixedArray<Veriv::Quat<
     return result;
 }
 
-// Element i is eulers[i] as a quaternion, from its angles and its own order.
+// Element i is eulers[i] as a quaternion, from its angles and its own order;
+// a long array as tasks over the pool, the interpreter lock kept.
 template <class T>
 FixedArray<Veriv::Quat<T>>* quatArrayFromEulerArray(const FixedArray<Veriv::Euler<T>>& eulers)
 {
     Zid::FloatTrapGuard guard;
     const size_t n = static_cast<size_t>(eulers.len());
-    auto result = std::make_unique<FixedArray<Veriv::Quat<T>>>(static_cast<Py_ssize_t>(n));
-    for (size_t i = 0; i < n; ++i)
-        (*result)[i] = eulers[i].toQuat();
+    auto result = std::make_unique<FixedArray<Veriv::Quat<T>>>(static_cast<Py_ssize_t>(n), LeaveUninitialized);
+    Veriv::Quat<T>* const out = result->data();
+    detail::elementRun(eulers).visitApart(0, 1, n,
+                                          [out](size_t i, const Veriv::Euler<T>& e) { out[i] = e.toQuat(); });
     return result.release();
 }
 

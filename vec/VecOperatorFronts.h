@@ -12,12 +12,10 @@
 
 #include <Python.h>
 
-#include <boost/python/converter/registered.hpp>
 #include <boost/python/object.hpp>
-#include <boost/python/object/find_instance.hpp>
 #include <boost/python/to_python_value.hpp>
-#include <boost/python/type_id.hpp>
 
+#include <core/ExactInstance.h>
 #include <core/ExactNumber.h>
 #include <core/OverloadFront.h>
 
@@ -28,17 +26,6 @@
 #include "VecDivision.h"
 
 namespace Vexel {
-
-// The vector of an object of exactly V's bound class; nullptr for any other
-// object (a derived class's included) and for an instance holding nothing.
-template <class V>
-const V* exactVector(PyObject* object)
-{
-    PyTypeObject* const cls = boost::python::converter::registered<V>::converters.m_class_object;
-    if (cls == nullptr || Py_TYPE(object) != cls)
-        return nullptr;
-    return static_cast<const V*>(boost::python::objects::find_instance_impl(object, boost::python::type_id<V>()));
-}
 
 // self op other for self of exactly V's class: withVector, a
 // V (*)(const V&, const V&), for other of exactly V's class, withScalar, a
@@ -52,12 +39,12 @@ class VecBinaryFront final : public OverloadFront
     {
         if (PyTuple_GET_SIZE(args) != 2)
             return nullptr;
-        const V* self = exactVector<V>(PyTuple_GET_ITEM(args, 0));
+        const V* self = exactInstance<V>(PyTuple_GET_ITEM(args, 0));
         if (self == nullptr)
             return nullptr;
         PyObject* other = PyTuple_GET_ITEM(args, 1);
         if constexpr (!std::is_null_pointer_v<decltype(withVector)>)
-            if (const V* vector = exactVector<V>(other))
+            if (const V* vector = exactInstance<V>(other))
                 return result(withVector(*self, *vector));
         if constexpr (!std::is_null_pointer_v<decltype(withScalar)>)
         {

@@ -3,11 +3,12 @@ the same elements whatever the array's layout: a dense array, a masked
 reference, or a component view (stride 3), each checked against a list."""
 
 import random
+import sys
 
 import pytest
 
 import vexel
-from conftest import values
+from conftest import int_array, values
 
 LENGTH = 40
 
@@ -163,3 +164,91 @@ def test_conversion_copy_reads_every_element_in_order(kind):
     layout = Layout(kind, elements)
     assert values(vexel.DoubleArray(layout.array)) == elements
     assert values(vexel.IntArray(layout.array)) == [int(x) for x in elements]
+
+
+# Views whose elements lie more than one element apart in their storage,
+# each made over four elements with distinct values, and a maker of the
+# view's elements.
+def _component_view(array_cls, value_cls, width, name):
+    def make():
+        a = array_cls(4)
+        for i in range(4):
+            a[i] = value_cls(*[10 * i + k for k in range(width)])
+        return a, getattr(a, name)
+    return make
+
+
+def _box_corner_view(name):
+    def make():
+        a = vexel.Box3fArray(4)
+        for i in range(4):
+            a[i] = (vexel.V3f(i, i, i), vexel.V3f(10 + i, 10 + i, 10 + i))
+        return a, getattr(a, name)
+    return make
+
+
+STRIDED_VIEWS = {
+    "V2f.y": (_component_view(vexel.V2fArray, vexel.V2f, 2, "y"), float),
+    "V3f.x": (_component_view(vexel.V3fArray, vexel.V3f, 3, "x"), float),
+    "V3i.z": (_component_view(vexel.V3iArray, vexel.V3i, 3, "z"), int),
+    "V4d.w": (_component_view(vexel.V4dArray, vexel.V4d, 4, "w"), float),
+    "C3c.g": (_component_view(vexel.C3cArray, vexel.Color3c, 3, "g"), int),
+    "C4f.a": (_component_view(vexel.C4fArray, vexel.Color4f, 4, "a"), float),
+    "Quatf.x": (_component_view(vexel.QuatfArray, vexel.Quatf, 4, "x"), float),
+    "Box3f.min": (_box_corner_view("min"), lambda x: vexel.V3f(x, x, x)),
+    "Box3f.max": (_box_corner_view("max"), lambda x: vexel.V3f(x, x, x)),
+}
+
+# Steps that no run of two elements can take: the product of such a step
+# and the view's stride does not fit in a signed machine word.
+HUGE_STEPS = [
+    slice(None, None, 2 ** 62),
+    slice(None, None, -2 ** 62),
+    slice(2, None, 2 ** 62),
+    slice(-2, None, -2 ** 62),
+    slice(None, None, sys.maxsize),
+    slice(None, None, -sys.maxsize),
+    slice(5, None, 2 ** 62),
+]
+
+
+def _elements(view):
+    return [view[i] for i in range(len(view))]
+
+
+@pytest.mark.parametrize("view", STRIDED_VIEWS, ids=str)
+@pytest.mark.parametrize("index", HUGE_STEPS, ids=str)
+def test_huge_steps_over_strided_views(view, index):
+    make, element = STRIDED_VIEWS[view]
+    owner, v = make()
+    expected = _elements(v)
+    assert _elements(v[index]) == expected[index]
+
+    owner, v = make()
+    v[index] = element(7)
+    for k in range(4)[index]:
+        expected[k] = element(7)
+    assert _elements(v) == expected
+
+    owner, v = make()
+    source = v[index]
+    for k in range(len(source)):
+        source[k] = element(9)
+    v[index] = source
+    for k in range(4)[index]:
+        expected[k] = element(9)
+    assert _elements(v) == expected
+
+
+@pytest.mark.parametrize("view", ["V3f.x", "Box3f.min"])
+@pytest.mark.parametrize("index", HUGE_STEPS[:2], ids=str)
+def test_huge_steps_over_a_masked_strided_view(view, index):
+    make, element = STRIDED_VIEWS[view]
+    owner, v = make()
+    picked = v[int_array([0, 1, 0, 1])]
+    expected = _elements(picked)
+    assert _elements(picked[index]) == expected[index]
+    picked[index] = element(5)
+    for k in range(2)[index]:
+        expected[k] = element(5)
+    assert _elements(picked) == expected

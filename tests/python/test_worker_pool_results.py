@@ -19,6 +19,12 @@ digests = []
 def digest(name, array):
     if isinstance(array, vexel.V3fArray):
         data = struct.pack('%%df' %% (3 * len(array)), *[c for v in array for c in (v.x, v.y, v.z)])
+    elif isinstance(array, vexel.QuatfArray):
+        data = b''.join(struct.pack('%%df' %% len(array), *c) for c in (array.r, array.x, array.y, array.z))
+    elif isinstance(array, vexel.DoubleArray):
+        data = struct.pack('%%dd' %% len(array), *array)
+    elif isinstance(array, vexel.UnsignedIntArray):
+        data = struct.pack('%%dI' %% len(array), *array)
     elif isinstance(array, vexel.FloatArray):
         data = struct.pack('%%df' %% len(array), *array)
     else:
@@ -77,6 +83,35 @@ c[mask] *= 2.0
 digest('c[mask]*=2', c)
 ma += mb
 digest('ma+=mb', a)
+
+# Conversions and slices read and write each element on its own.
+digest('IntArray(a*7)', vexel.IntArray(a * 7.0))
+digest('UnsignedIntArray(a*1e7)', vexel.UnsignedIntArray(a * 1e7))
+digest('DoubleArray(ma)', vexel.DoubleArray(ma))
+digest('FloatArray(i[::2])', vexel.FloatArray(i[::2]))
+q = vexel.QuatfArray(N)
+q.r[:] = a; q.x[:] = b; q.y[:] = u.x; q.z[:] = u.y
+e = vexel.EulerfArray(q)
+digest('QuatfArray(EulerfArray(q))', vexel.QuatfArray(e))
+digest('QuatfArray(EulerfArray(q[mask]))', vexel.QuatfArray(vexel.EulerfArray(q[mask])))
+digest('a[::2]', a[::2])
+digest('a[-2::-3]', a[-2::-3])
+digest('u.z[1::2]', u.z[1::2])
+digest('ma[::-2]', ma[::-2])
+s = b * 1.0
+s[::2] = 0.5
+s[1::4] = a[: len(s[1::4])]
+digest('s[::2]=x, s[1::4]=a[:n]', s)
+k = (N - 1) // 3
+s[:3 * k:3] = s[1:3 * k + 1:3]
+s[-1::-2] = s[::2]
+digest('s[::3]=s[1::3], s[::-2]=s[::2]', s)
+v = vectors(N)
+evens = vexel.IntArray(N)
+evens[::2] = 1
+v.y[::2] = a[evens]
+v.x[::-1] = v.z
+digest('v.y[::2]=a[evens], v.x[::-1]=v.z', v)
 print('\n'.join(digests))
 '''
 
