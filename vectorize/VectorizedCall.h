@@ -32,7 +32,7 @@ namespace detail {
 template <class Operation, class Op, class... Args>
 void dispatchChecked(size_t length, Args... args)
 {
-    checkDivisor<Op>(args...);
+    checkDivisor<Op>(length, args...);
     Operation task(args...);
     dispatchTask(task, length);
 }
@@ -44,7 +44,7 @@ Result runVectorizedOperation(Args... args)
     {
         VectorizedFrame frame;
         const size_t length = vectorizedLength(args...);
-        checkDivisor<Op>(args...);
+        checkDivisor<Op>(length, args...);
         makeResultIn(result, length);
         VectorizedOperation<Op, Result, Args...> task(*result, args...);
         dispatchTask(task, length);
