@@ -11,7 +11,8 @@
 //
 //   runVectorizedOperation<Op, Result, Args...>(args...)  a new Result:
 //       a FixedArray, or a plain value when every operand is a scalar
-//   runVectorizedInPlace<Op, Self, Args...>(self, args...)  self changed
+//   runVectorizedInPlace<Op, Self, Args...>(self, args...)  self changed,
+//       through the pool only when no index reads what another writes
 
 #include <core/Task.h>
 
@@ -19,6 +20,7 @@
 #include <optional>
 
 #include "DivisorCheck.h"
+#include "InPlaceOverlap.h"
 #include "VectorizedFrame.h"
 #include "VectorizedLength.h"
 #include "VectorizedOperation.h"
@@ -27,14 +29,15 @@
 namespace Vexel {
 namespace detail {
 
-// Inside a frame: refuses a zero divisor, then runs Operation over the
-// operands for length indices.
-template <class Operation, class Op, class... Args>
-void dispatchChecked(size_t length, Args... args)
+// Inside a frame: refuses a zero divisor, then runs the in-place Operation
+// over self and the operands for length indices (on the calling thread when
+// an operand reads what another index writes).
+template <class Operation, class Op, class Self, class... Args>
+void dispatchChecked(size_t length, Self self, Args... args)
 {
-    checkDivisor<Op>(length, args...);
-    Operation task(args...);
-    dispatchTask(task, length);
+    checkDivisor<Op>(length, self, args...);
+    Operation task(self, args...);
+    dispatchInPlace(task, length, inPlaceCrossesIndices(self, args...));
 }
 
 template <class Op, class Result, class... Args>

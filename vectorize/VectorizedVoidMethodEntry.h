@@ -11,13 +11,15 @@
 // The array form accepts an argument of self's len(), or, for a masked self,
 // one as long as the whole array the mask was applied to; with the latter,
 // self's i-th selected element meets the argument element at its own
-// position.
+// position. An operand that shares self's storage other than element for
+// element runs the task on the calling thread, in index order.
 
 #include <core/FixedArray.h>
 #include <core/Task.h>
 #include <zid/ZidExc.h>
 #include <zid/ZidThrow.h>
 
+#include "InPlaceOverlap.h"
 #include "VectorizedCall.h"
 #include "VectorizedFrame.h"
 #include "VectorizedVoidOperation.h"
@@ -63,7 +65,7 @@ struct VectorizedMaskedVoidMethodEntry1
         {
             checkDivisorAtSelection<Op>(self, x);
             MaskedOperation task(self, x);
-            dispatchTask(task, length);
+            dispatchInPlace(task, length, selectionCrossesIndices(self, x));
         }
         else
             detail::dispatchChecked<Operation, Op, FixedArray<T>&, const FixedArray<U>&>(length, self, x);
