@@ -4,11 +4,12 @@
 // Euler angle arrays from quaternion arrays: a new array of default
 // elements (order XYZ) whose angles are extracted from the quaternion at
 // the same index, read through the source's mask. On the calling thread,
-// with the interpreter lock held.
+// with the interpreter lock held (CallingThreadLoops.h).
 
 #include <memory>
 
 #include <core/FixedArray.h>
+#include <vectorize/CallingThreadLoops.h>
 #include <veriv/Euler.h>
 #include <veriv/Quat.h>
 #include <zid/FloatControl.h>
@@ -16,13 +17,17 @@
 namespace Vexel {
 
 template <class T>
+struct op_eulerExtract
+{
+    static void evaluate(Veriv::Euler<T>& e, const Veriv::Quat<T>& q) { e.extract(q); }
+};
+
+template <class T>
 FixedArray<Veriv::Euler<T>>* eulerArrayFromQuatArray(const FixedArray<Veriv::Quat<T>>& quats)
 {
     Zid::FloatTrapGuard guard;
-    const size_t n = static_cast<size_t>(quats.len());
-    auto result = std::make_unique<FixedArray<Veriv::Euler<T>>>(static_cast<Py_ssize_t>(n));
-    for (size_t i = 0; i < n; ++i)
-        (*result)[i].extract(quats[i]);
+    auto result = std::make_unique<FixedArray<Veriv::Euler<T>>>(quats.len());
+    changeOnCallingThread<op_eulerExtract<T>>(*result, quats);
     return result.release();
 }
 

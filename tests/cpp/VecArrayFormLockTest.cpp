@@ -20,10 +20,16 @@ using VexelTest::arrayOf;
 using VexelTest::values;
 
 template <class V>
+struct LockHeld
+{
+    static int evaluate(const V&, const V&) { return PyGILState_Check(); }
+};
+
+template <class V>
 std::vector<int> lockHeldDuringProduct()
 {
     const FixedArray<V> a = arrayOf<V>({V(1), V(2)});
-    return values(vecArrayProduct<int>(V(1), a, [](const V&, const V&) { return PyGILState_Check(); }));
+    return values(vecArrayProduct<LockHeld<V>>(V(1), a));
 }
 
 TEST(VecArrayFormLock, Vec2FormsRunWithoutTheLock)
