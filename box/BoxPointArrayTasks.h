@@ -19,6 +19,7 @@
 
 #include <core/FixedArray.h>
 #include <core/Task.h>
+#include <vectorize/VectorizedElementLoops.h>
 #include <veriv/Box.h>
 #include <zid/ZidExc.h>
 #include <zid/ZidThrow.h>
@@ -27,7 +28,8 @@ namespace Vexel {
 
 namespace detail {
 
-// Calls body(i, point i) for i in [start, end), through mask and stride.
+// Calls body(i, point i) for i in [start, end), through mask and stride:
+// the gathering loop of the partial boxes.
 template <class V, class Body>
 inline void forEachPoint(const FixedArray<V>& points, size_t start, size_t end, Body&& body)
 {
@@ -81,6 +83,12 @@ struct ExtendByTask : public Task
 };
 
 template <class V>
+struct op_boxIntersects
+{
+    static int evaluate(const Veriv::Box<V>& b, const V& p) { return b.intersects(p) ? 1 : 0; }
+};
+
+template <class V>
 struct IntersectsTask : public Task
 {
     const Veriv::Box<V>& box;
@@ -91,14 +99,14 @@ struct IntersectsTask : public Task
     {
     }
 
+    // The element loops of the vectorized tasks, over a local copy of the
+    // box, into the dense result.
     void execute(size_t start, size_t end) override
     {
-        if (start >= end)
-            return;
-        int* flags = result.data();
         const Veriv::Box<V> b = box;
-        detail::forEachPoint(points, start, end,
-                             [flags, &b](size_t i, const V& p) { flags[i] = b.intersects(p) ? 1 : 0; });
+        detail::runElementLoops<detail::StoreResult<op_boxIntersects<V>>>(
+            detail::OperandTypes<FixedArray<int>&, const Veriv::Box<V>&, const FixedArray<V>&>(), start, end, result, b,
+            points);
     }
 };
 

@@ -3,11 +3,13 @@
 
 // The transform of a Vec3 array by a 4x4 matrix as a task: element i of the
 // destination is Op applied to element i of the source, both read through
-// their masks and strides. S is the vector, T the matrix element type. The
-// task holds references only; each sub-range writes its own elements.
+// their masks and strides, by the element loops of the vectorized tasks.
+// S is the vector, T the matrix element type. The task holds references
+// only; each sub-range writes its own elements.
 
 #include <core/FixedArray.h>
 #include <core/Task.h>
+#include <vectorize/VectorizedElementLoops.h>
 #include <veriv/Matrix44.h>
 #include <veriv/Vec3.h>
 
@@ -33,6 +35,18 @@ struct op_multDirMatrix
     }
 };
 
+// A transform Op (evaluate(m, src, dst)) with the destination first, as the
+// element loops' in-place kernel takes the operand it changes.
+template <class Op>
+struct IntoDestination
+{
+    template <class V, class M>
+    static void evaluate(V& dst, const M& m, const V& src)
+    {
+        Op::evaluate(m, src, dst);
+    }
+};
+
 template <class S, class T, class Op>
 struct MatrixVecTask : public Task
 {
@@ -51,19 +65,10 @@ struct MatrixVecTask : public Task
         // A local copy of the matrix: the compiler need not reload it after
         // every store into the destination.
         const Veriv::Matrix44<T> m = m_matrix;
-        if (!m_src.isMaskedReference() && !m_dst.isMaskedReference())
-        {
-            const Veriv::Vec3<S>* src = m_src.data();
-            Veriv::Vec3<S>* dst = m_dst.data();
-            const size_t srcStride = m_src.stride(), dstStride = m_dst.stride();
-            for (size_t i = start; i < end; ++i)
-                Op::evaluate(m, src[i * srcStride], dst[i * dstStride]);
-        }
-        else
-        {
-            for (size_t i = start; i < end; ++i)
-                Op::evaluate(m, m_src[i], m_dst[i]);
-        }
+        using V = Veriv::Vec3<S>;
+        detail::runElementLoops<detail::ChangeInPlace<IntoDestination<Op>>>(
+            detail::OperandTypes<FixedArray<V>&, const Veriv::Matrix44<T>&, const FixedArray<V>&>(), start, end, m_dst,
+            m, m_src);
     }
 };
 

@@ -6,8 +6,8 @@
 // for a vector with a destination, a vector, and a vector array. Sums are
 // held in the vector's element type. The 4x4 array forms run as a
 // MatrixVecTask through dispatchTask with the interpreter lock held; the
-// 3x3 ones loop on the calling thread. All run in a floating-point trap
-// scope.
+// 3x3 ones run the same element loops on the calling thread. All run in a
+// floating-point trap scope.
 
 #include <core/FixedArray.h>
 #include <core/Task.h>
@@ -16,6 +16,7 @@
 #include <veriv/Vec2.h>
 #include <veriv/Vec3.h>
 #include <vec/VecArray.h>
+#include <vectorize/CallingThreadLoops.h>
 #include <zid/FloatControl.h>
 
 #include <cstddef>
@@ -27,7 +28,7 @@ namespace Vexel {
 struct PointTransform
 {
     template <class M, class V>
-    static void apply(const M& m, const V& src, V& dst)
+    static void evaluate(const M& m, const V& src, V& dst)
     {
         m.multVecMatrix(src, dst);
     }
@@ -38,7 +39,7 @@ struct PointTransform
 struct DirectionTransform
 {
     template <class M, class V>
-    static void apply(const M& m, const V& src, V& dst)
+    static void evaluate(const M& m, const V& src, V& dst)
     {
         m.multDirMatrix(src, dst);
     }
@@ -50,7 +51,7 @@ template <class Kind, class M, class V>
 void matrixTransformInto(const M& m, const V& src, V& dst)
 {
     Zid::FloatTrapGuard guard;
-    Kind::apply(m, src, dst);
+    Kind::evaluate(m, src, dst);
 }
 
 template <class Kind, class M, class V>
@@ -58,7 +59,7 @@ V matrixTransform(const M& m, const V& src)
 {
     Zid::FloatTrapGuard guard;
     V dst;
-    Kind::apply(m, src, dst);
+    Kind::evaluate(m, src, dst);
     return dst;
 }
 
@@ -77,8 +78,7 @@ FixedArray<V> matrixTransformArray(const M& m, const FixedArray<V>& src)
     }
     else
     {
-        for (size_t i = 0; i < n; ++i)
-            Kind::apply(m, src[i], dst[i]);
+        changeOnCallingThread<IntoDestination<Kind>>(dst, m, src);
     }
     return dst;
 }

@@ -5,12 +5,13 @@
 // component views r, x, y, z and the rotation members. Each rotation member
 // tests every length before it makes or writes anything, then makes one
 // pass on the calling thread with the interpreter lock held, reading and
-// writing every array through its mask and stride.
+// writing every array through its mask and stride (CallingThreadLoops.h).
 
 #include <memory>
 
 #include <core/FixedArray.h>
 #include <vec/VecArray.h>
+#include <vectorize/CallingThreadLoops.h>
 #include <vec/VecArrayComponent.h>
 #include <veriv/Euler.h>
 #include <veriv/Quat.h>
@@ -37,6 +38,47 @@ void requireSameLength(const FixedArray<Q>& self, const FixedArray<S>& other)
         Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
 }
 
+// The element kernels of the rotation members, one Veriv operation each.
+template <class T>
+struct op_quatSetRotation
+{
+    static void evaluate(Veriv::Quat<T>& q, const Veriv::Vec3<T>& from, const Veriv::Vec3<T>& to)
+    {
+        q.setRotation(from, to);
+    }
+};
+
+template <class T>
+struct op_quatSetAxisAngle
+{
+    static void evaluate(Veriv::Quat<T>& q, const Veriv::Vec3<T>& axis, const T& angle) { q.setAxisAngle(axis, angle); }
+};
+
+template <class T>
+struct op_quatAxis
+{
+    static Veriv::Vec3<T> evaluate(const Veriv::Quat<T>& q) { return q.axis(); }
+};
+
+template <class T>
+struct op_quatAngle
+{
+    static T evaluate(const Veriv::Quat<T>& q) { return q.angle(); }
+};
+
+template <class T>
+struct op_quatMul
+{
+    static Veriv::Quat<T> evaluate(const Veriv::Quat<T>& q, const Veriv::Quat<T>& p) { return q * p; }
+};
+
+// w rotated by q, the vector on the left.
+template <class T>
+struct op_quatRotate
+{
+    static Veriv::Vec3<T> evaluate(const Veriv::Quat<T>& q, const Veriv::Vec3<T>& w) { return w * q.toMatrix44(); }
+};
+
 template <class T>
 void quatArraySetRotation(FixedArray<Veriv::Quat<T>>& self, const FixedArray<Veriv::Vec3<T>>& from,
                           const FixedArray<Veriv::Vec3<T>>& to)
@@ -44,31 +86,21 @@ void quatArraySetRotation(FixedArray<Veriv::Quat<T>>& self, const FixedArray<Ver
     Zid::FloatTrapGuard guard;
     requireSameLength(self, from);
     requireSameLength(self, to);
-    const size_t n = static_cast<size_t>(self.len());
-    for (size_t i = 0; i < n; ++i)
-        self[i].setRotation(from[i], to[i]);
+    changeOnCallingThread<op_quatSetRotation<T>>(self, from, to);
 }
 
 template <class T>
 FixedArray<Veriv::Vec3<T>> quatArrayAxis(const FixedArray<Veriv::Quat<T>>& self)
 {
     Zid::FloatTrapGuard guard;
-    const size_t n = static_cast<size_t>(self.len());
-    FixedArray<Veriv::Vec3<T>> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
-    for (size_t i = 0; i < n; ++i)
-        result[i] = self[i].axis();
-    return result;
+    return mapOnCallingThread<op_quatAxis<T>, Veriv::Vec3<T>>(static_cast<size_t>(self.len()), self);
 }
 
 template <class T>
 FixedArray<T> quatArrayAngle(const FixedArray<Veriv::Quat<T>>& self)
 {
     Zid::FloatTrapGuard guard;
-    const size_t n = static_cast<size_t>(self.len());
-    FixedArray<T> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
-    for (size_t i = 0; i < n; ++i)
-        result[i] = self[i].angle();
-    return result;
+    return mapOnCallingThread<op_quatAngle<T>, T>(static_cast<size_t>(self.len()), self);
 }
 
 template <class T>
@@ -78,9 +110,7 @@ void quatArraySetAxisAngle(FixedArray<Veriv::Quat<T>>& self, const FixedArray<Ve
     Zid::FloatTrapGuard guard;
     requireSameLength(self, axis);
     requireSameLength(self, angle);
-    const size_t n = static_cast<size_t>(self.len());
-    for (size_t i = 0; i < n; ++i)
-        self[i].setAxisAngle(axis[i], angle[i]);
+    changeOnCallingThread<op_quatSetAxisAngle<T>>(self, axis, angle);
 }
 
 // Element i is self[i] * other[i].
@@ -90,11 +120,7 @@ FixedArray<Veriv::Quat<T>> quatArrayMul(const FixedArray<Veriv::Quat<T>>& self,
 {
     Zid::FloatTrapGuard guard;
     requireSameLength(self, other);
-    const size_t n = static_cast<size_t>(self.len());
-    FixedArray<Veriv::Quat<T>> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
-    for (size_t i = 0; i < n; ++i)
-        result[i] = self[i] * other[i];
-    return result;
+    return mapOnCallingThread<op_quatMul<T>, Veriv::Quat<T>>(static_cast<size_t>(self.len()), self, other);
 }
 
 // Element i is v rotated by self[i], the vector on the left.
@@ -102,11 +128,7 @@ template <class T>
 FixedArray<Veriv::Vec3<T>> quatArrayRotateVec(const FixedArray<Veriv::Quat<T>>& self, const Veriv::Vec3<T>& v)
 {
     Zid::FloatTrapGuard guard;
-    const size_t n = static_cast<size_t>(self.len());
-    FixedArray<Veriv::Vec3<T>> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
-    for (size_t i = 0; i < n; ++i)
-        result[i] = v * self[i].toMatrix44();
-    return result;
+    return mapOnCallingThread<op_quatRotate<T>, Veriv::Vec3<T>>(static_cast<size_t>(self.len()), self, v);
 }
 
 // Element i is va[i] rotated by self[i].
@@ -116,11 +138,7 @@ FixedArray<Veriv::Vec3<T>> quatArrayRotateVecArray(const FixedArray<Veriv::Quat<
 {
     Zid::FloatTrapGuard guard;
     requireSameLength(self, va);
-    const size_t n = static_cast<size_t>(self.len());
-    FixedArray<Veriv::Vec3<T>> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
-    for (size_t i = 0; i < n; ++i)
-        result[i] = va[i] * self[i].toMatrix44();
-    return result;
+    return mapOnCallingThread<op_quatRotate<T>, Veriv::Vec3<T>>(static_cast<size_t>(self.len()), self, va);
 }
 
 // Element i is eulers[i] as a quaternion, from its angles and its own order;

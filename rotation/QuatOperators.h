@@ -16,6 +16,8 @@
 #include <veriv/Quat.h>
 #include <veriv/Vec3.h>
 #include <vec/VecArray.h>
+#include <vectorize/ArithmeticFunctors.h>
+#include <vectorize/CallingThreadLoops.h>
 
 #include "QuatMethods.h"
 
@@ -136,11 +138,8 @@ FixedArray<Veriv::Vec3<T>> quatRotateVecArray(const Veriv::Quat<T>& q, const Fix
 {
     Zid::FloatTrapGuard guard;
     const Veriv::Matrix44<T> m = q.toMatrix44();
-    const size_t n = static_cast<size_t>(a.len());
-    FixedArray<Veriv::Vec3<T>> result(static_cast<Py_ssize_t>(n), Uninitialized::LeaveUninitialized);
-    for (size_t i = 0; i < n; ++i)
-        result[i] = a[i] * m;
-    return result;
+    using V = Veriv::Vec3<T>;
+    return mapOnCallingThread<op_mul<V, Veriv::Matrix44<T>, V>, V>(static_cast<size_t>(a.len()), a, m);
 }
 
 } // namespace Vexel

@@ -3,7 +3,7 @@
 
 // The right-handed cross product of the Vec3 classes, with a vector and
 // with every element of a vector array, in T inside a floating-point trap
-// scope, and its element kernel for the Vec3 arrays.
+// scope, both through one element kernel.
 
 #include <veriv/Vec3.h>
 #include <zid/FloatControl.h>
@@ -19,19 +19,19 @@ Veriv::Vec3<T> vec3Cross(const Veriv::Vec3<T>& v, const Veriv::Vec3<T>& w)
     return v.cross(w);
 }
 
-template <class T>
-FixedArray<Veriv::Vec3<T>> vec3CrossArray(const Veriv::Vec3<T>& v, const FixedArray<Veriv::Vec3<T>>& a)
-{
-    return vecArrayProduct<Veriv::Vec3<T>>(v, a,
-                                           [](const Veriv::Vec3<T>& s, const Veriv::Vec3<T>& e) { return s.cross(e); });
-}
-
-// Right-handed, self's element on the left.
+// Right-handed, a on the left: self's element in the arrays' cross, the
+// vector in its cross with an array.
 template <class T>
 struct op_vec3Cross
 {
     static Veriv::Vec3<T> evaluate(const Veriv::Vec3<T>& a, const Veriv::Vec3<T>& b) { return a.cross(b); }
 };
+
+template <class T>
+FixedArray<Veriv::Vec3<T>> vec3CrossArray(const Veriv::Vec3<T>& v, const FixedArray<Veriv::Vec3<T>>& a)
+{
+    return vecArrayProduct<op_vec3Cross<T>>(v, a);
+}
 
 } // namespace Vexel
 

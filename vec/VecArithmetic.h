@@ -13,6 +13,8 @@
 #include <boost/python/back_reference.hpp>
 #include <boost/python/object.hpp>
 
+#include <vectorize/ArithmeticFunctors.h>
+#include <vectorize/CallingThreadLoops.h>
 #include <zid/FloatControl.h>
 
 #include <cstddef>
@@ -86,20 +88,15 @@ V vecMulScalar(const V& v, typename V::BaseType s)
     return s * v;
 }
 
-// Element i is v scaled by a[i], read through a's mask and stride. One pass
-// on the calling thread; no task; the interpreter lock is given up where the
+// Element i is a[i] * v, a read through its mask and stride. One pass on
+// the calling thread; no task; the interpreter lock is given up where the
 // traits ask for it (ArrayFormLockScope).
 template <class V>
 FixedArray<V> vecMulArray(const V& v, const FixedArray<typename V::BaseType>& a)
 {
     Zid::FloatTrapGuard guard;
     ArrayFormLockScope<V> lock;
-    const size_t n = static_cast<size_t>(a.len());
-    FixedArray<V> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
-    V* out = result.data();
-    for (size_t i = 0; i < n; ++i)
-        out[i] = a[i] * v;
-    return result;
+    return mapOnCallingThread<op_mul<typename V::BaseType, V, V>, V>(static_cast<size_t>(a.len()), a, v);
 }
 
 template <class V, class S>

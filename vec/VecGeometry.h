@@ -10,13 +10,16 @@
 
 #include <boost/python/object.hpp>
 
+#include <vectorize/CallingThreadLoops.h>
 #include <veriv/VecAlgo.h>
 #include <zid/FloatControl.h>
 
 #include <cstddef>
+#include <type_traits>
 
 #include "VecArithmetic.h"
 #include "VecArray.h"
+#include "VecOperationFunctors.h"
 
 namespace Vexel {
 
@@ -27,25 +30,22 @@ typename V::BaseType vecDot(const V& v, const V& w)
     return v.dot(w);
 }
 
-// result[i] = f(v, a[i]) over a's elements through its mask and stride, on
-// the calling thread (the lock given up where the traits ask for it).
-template <class R, class V, class F>
-FixedArray<R> vecArrayProduct(const V& v, const FixedArray<V>& a, F f)
+// result[i] = Op::evaluate(v, a[i]) over a's elements through its mask and
+// stride, on the calling thread (the lock given up where the traits ask for
+// it).
+template <class Op, class V>
+auto vecArrayProduct(const V& v, const FixedArray<V>& a)
 {
+    using R = std::decay_t<decltype(Op::evaluate(v, v))>;
     Zid::FloatTrapGuard guard;
     ArrayFormLockScope<V> lock;
-    const size_t n = static_cast<size_t>(a.len());
-    FixedArray<R> result(static_cast<Py_ssize_t>(n), LeaveUninitialized);
-    R* out = result.data();
-    for (size_t i = 0; i < n; ++i)
-        out[i] = f(v, a[i]);
-    return result;
+    return mapOnCallingThread<Op, R>(static_cast<size_t>(a.len()), v, a);
 }
 
 template <class V>
 FixedArray<typename V::BaseType> vecDotArray(const V& v, const FixedArray<V>& a)
 {
-    return vecArrayProduct<typename V::BaseType>(v, a, [](const V& s, const V& e) { return s.dot(e); });
+    return vecArrayProduct<op_vecDot<V>>(v, a);
 }
 
 template <class V>

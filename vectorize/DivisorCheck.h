@@ -2,9 +2,12 @@
 #define VEXEL_DIVISORCHECK_H
 
 // Integer division and remainder by zero are refused before any element is
-// computed or written: the entries scan the divisor operand first and throw
-// MathExc "Division by zero" when a scalar divisor, or any element of an
-// array divisor, is zero.
+// computed or written: the entries scan the divisors that the division will
+// use and throw MathExc "Division by zero" when one of them is zero. A call
+// over no element divides nothing and refuses nothing; a scalar divisor is
+// used by every element, an array divisor's element by its own index (or, for
+// a masked self with a divisor of the unmasked length, by the selected
+// positions alone).
 //
 // DivisorOperand<Op> names the operand of Op that divides (1 for self, 2 for
 // the argument, 0 for none). ZeroDivisor<U> says whether a value of U is a
@@ -126,38 +129,31 @@ const auto& operandAt(const A1& a1, const Rest&... rest)
 } // namespace detail
 
 // Throws MathExc "Division by zero" when Op's divisor operand holds a zero
-// divisor; does nothing for an operation that does not divide.
+// divisor that one of the length indices of the call uses; does nothing for
+// an operation that does not divide, or for a call over no index.
 template <class Op, class... Operands>
-void checkDivisor(const Operands&... operands)
+void checkDivisor(size_t length, const Operands&... operands)
 {
     constexpr int index = DivisorOperand<Op>::index;
     if constexpr (index > 0)
     {
-        if (detail::hasZeroDivisor(detail::operandAt<index>(operands...)))
+        if (length > 0 && detail::hasZeroDivisor(detail::operandAt<index>(operands...)))
             Veriv::throwDivisionByZero();
     }
 }
 
-// The in-place form of a masked vector array with a divisor array of the
-// unmasked length divides only at the selected positions: only the divisor
-// elements there are tested, for every vector type alike. A masked array of
-// numbers has every element of such a divisor tested.
+// The in-place form of a masked self with a divisor array of the unmasked
+// length divides only at the selected positions: only the divisor elements
+// there are tested.
 template <class Op, class T, class U>
 void checkDivisorAtSelection(const FixedArray<T>& self, const FixedArray<U>& divisor)
 {
     if constexpr (DivisorOperand<Op>::index == 2 && ZeroDivisor<U>::checked)
     {
-        if constexpr (std::is_arithmetic_v<T>)
-        {
-            checkDivisor<Op>(self, divisor);
-        }
-        else
-        {
-            const size_t length = static_cast<size_t>(self.len());
-            for (size_t i = 0; i < length; ++i)
-                if (ZeroDivisor<U>::test(divisor[self.raw_ptr_index(i)]))
-                    Veriv::throwDivisionByZero();
-        }
+        const size_t length = static_cast<size_t>(self.len());
+        for (size_t i = 0; i < length; ++i)
+            if (ZeroDivisor<U>::test(divisor[self.raw_ptr_index(i)]))
+                Veriv::throwDivisionByZero();
     }
 }
 

@@ -114,12 +114,40 @@ struct MaskedCursor
     T& operator[](size_t i) const { return first[(indices ? indices[i] : i) * stride]; }
 };
 
+// The cursors of an operand as long as the whole array that a masked self
+// was taken from: index i reads the operand's element at self's i-th
+// position, at that position times stride or through the operand's own mask.
+template <class T>
+struct PositionCursor
+{
+    T* first;
+    size_t stride;
+    const size_t* positions;
+    T& operator[](size_t i) const { return first[positions[i] * stride]; }
+};
+
+template <class T>
+struct MaskedPositionCursor
+{
+    T* first;
+    size_t stride;
+    const size_t* indices;
+    const size_t* positions;
+    T& operator[](size_t i) const
+    {
+        const size_t p = positions[i];
+        return first[(indices ? indices[p] : p) * stride];
+    }
+};
+
 template <class Arg, bool IsArray = isArrayOperand<Arg>>
 struct StridedAccess
 {
     using Value = std::remove_reference_t<Arg>;
     static ScalarCursor<Value> strided(Value& scalar) { return {&scalar}; }
     static ScalarCursor<Value> masked(Value& scalar) { return {&scalar}; }
+    static ScalarCursor<Value> atPositions(Value& scalar, const size_t*) { return {&scalar}; }
+    static ScalarCursor<Value> maskedAtPositions(Value& scalar, const size_t*) { return {&scalar}; }
 };
 
 template <class Arg>
@@ -129,6 +157,14 @@ struct StridedAccess<Arg, true>
     using Element = std::remove_reference_t<decltype(std::declval<Array&>()[0])>;
     static StridedCursor<Element> strided(Array& a) { return {a.data(), a.stride()}; }
     static MaskedCursor<Element> masked(Array& a) { return {a.data(), a.stride(), a.maskIndices()}; }
+    static PositionCursor<Element> atPositions(Array& a, const size_t* positions)
+    {
+        return {a.data(), a.stride(), positions};
+    }
+    static MaskedPositionCursor<Element> maskedAtPositions(Array& a, const size_t* positions)
+    {
+        return {a.data(), a.stride(), a.maskIndices(), positions};
+    }
 };
 
 template <class Arg, bool IsArray = isArrayOperand<Arg>>

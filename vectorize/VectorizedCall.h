@@ -12,13 +12,22 @@
 //   runVectorizedOperation<Op, Result, Args...>(args...)  a new Result:
 //       a FixedArray, or a plain value when every operand is a scalar
 //   runVectorizedInPlace<Op, Self, Args...>(self, args...)  self changed
+//   runVectorizedInPlaceArray<Op>(self, x)  self changed with an array x
+//       of self's length or of the whole length of a masked self
+//
+// An in-place task runs through the pool only when no index reads what
+// another index writes (InPlaceOverlap.h).
 
+#include <core/FixedArray.h>
 #include <core/Task.h>
+#include <zid/ZidExc.h>
+#include <zid/ZidThrow.h>
 
 #include <cstddef>
 #include <optional>
 
 #include "DivisorCheck.h"
+#include "InPlaceOverlap.h"
 #include "VectorizedFrame.h"
 #include "VectorizedLength.h"
 #include "VectorizedOperation.h"
@@ -27,16 +36,6 @@
 namespace Vexel {
 namespace detail {
 
-// Inside a frame: refuses a zero divisor, then runs Operation over the
-// operands for length indices.
-template <class Operation, class Op, class... Args>
-void dispatchChecked(size_t length, Args... args)
-{
-    checkDivisor<Op>(args...);
-    Operation task(args...);
-    dispatchTask(task, length);
-}
-
 template <class Op, class Result, class... Args>
 Result runVectorizedOperation(Args... args)
 {
@@ -44,7 +43,7 @@ Result runVectorizedOperation(Args... args)
     {
         VectorizedFrame frame;
         const size_t length = vectorizedLength(args...);
-        checkDivisor<Op>(args...);
+        checkDivisor<Op>(length, args...);
         makeResultIn(result, length);
         VectorizedOperation<Op, Result, Args...> task(*result, args...);
         dispatchTask(task, length);
@@ -58,7 +57,36 @@ void runVectorizedInPlace(Self self, Args... args)
 {
     VectorizedFrame frame;
     const size_t length = vectorizedLength(self, args...);
-    dispatchChecked<VectorizedVoidOperation<Op, Self, Args...>, Op, Self, Args...>(length, self, args...);
+    checkDivisor<Op>(length, self, args...);
+    VectorizedVoidOperation<Op, Self, Args...> task(self, args...);
+    dispatchInPlace(task, length, inPlaceCrossesIndices(self, args...));
+    frame.trap.reportPending();
+}
+
+// The array form: an operand of self's len(), or, for a masked self, one
+// as long as the whole array the mask was applied to (the selected
+// positions then meet the operand's elements there).
+template <class Op, class T, class U>
+void runVectorizedInPlaceArray(FixedArray<T>& self, const FixedArray<U>& x)
+{
+    VectorizedFrame frame;
+    const size_t length = static_cast<size_t>(self.len());
+    const size_t argLength = static_cast<size_t>(x.len());
+    const bool wholeArray = self.isMaskedReference() && argLength == self.unmaskedLength();
+    if (!wholeArray && argLength != length)
+        Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
+    if (wholeArray)
+    {
+        checkDivisorAtSelection<Op>(self, x);
+        VectorizedMaskedVoidOperation<Op, FixedArray<T>&, const FixedArray<U>&> task(self, x);
+        dispatchInPlace(task, length, selectionCrossesIndices(self, x));
+    }
+    else
+    {
+        checkDivisor<Op>(length, self, x);
+        VectorizedVoidOperation<Op, FixedArray<T>&, const FixedArray<U>&> task(self, x);
+        dispatchInPlace(task, length, inPlaceCrossesIndices(self, x));
+    }
     frame.trap.reportPending();
 }
 

@@ -12,6 +12,10 @@
 // StoreResult<Op> stores Op::evaluate of the other operands' elements into
 // the first operand's (a result), ChangeInPlace<Op> calls Op::evaluate on
 // all of them (the first being self, changed in place).
+//
+// The tasks run these loops over the ranges dispatchTask gives them; the
+// members that run on the calling thread, without a task, run them over
+// the whole range inline (CallingThreadLoops.h).
 
 #include <cstddef>
 #include <type_traits>
@@ -101,6 +105,23 @@ void runElementLoops(OperandTypes<Operands...> types, size_t start, size_t end,
         }
     }
     cursorLoop<Kernel>(start, end, StridedAccess<Operands>::strided(operands)...);
+}
+
+// The loop of a masked self, the first operand, whose array operands are as
+// long as the whole array the mask was applied to: index i meets their
+// elements at self's i-th position. Whether an operand is read through a
+// mask of its own is decided once per range.
+template <class Kernel, class Self, class... Args>
+void runSelectedPositionLoops(OperandTypes<Self, Args...>, size_t start, size_t end,
+                              std::remove_reference_t<Self>& self, std::remove_reference_t<Args>&... args)
+{
+    const size_t* positions = self.maskIndices();
+    if (hasMaskedArgument(args...))
+        cursorLoop<Kernel>(start, end, StridedAccess<Self>::masked(self),
+                           StridedAccess<Args>::maskedAtPositions(args, positions)...);
+    else
+        cursorLoop<Kernel>(start, end, StridedAccess<Self>::masked(self),
+                           StridedAccess<Args>::atPositions(args, positions)...);
 }
 
 } // namespace detail

@@ -11,16 +11,11 @@
 // The array form accepts an argument of self's len(), or, for a masked self,
 // one as long as the whole array the mask was applied to; with the latter,
 // self's i-th selected element meets the argument element at its own
-// position.
+// position (VectorizedCall.h).
 
 #include <core/FixedArray.h>
-#include <core/Task.h>
-#include <zid/ZidExc.h>
-#include <zid/ZidThrow.h>
 
 #include "VectorizedCall.h"
-#include "VectorizedFrame.h"
-#include "VectorizedVoidOperation.h"
 
 namespace Vexel {
 
@@ -47,27 +42,9 @@ struct VectorizedVoidMethodEntry1
 template <class Op, class T, class U>
 struct VectorizedMaskedVoidMethodEntry1
 {
-    using MaskedOperation =
-        detail::VectorizedMaskedVoidOperation1<Op, FixedArray<T>&, const FixedArray<U>&>;
-    using Operation = detail::VectorizedVoidOperation1<Op, FixedArray<T>&, const FixedArray<U>&>;
-
     static FixedArray<T>& invoke(FixedArray<T>& self, const FixedArray<U>& x)
     {
-        detail::VectorizedFrame frame;
-        const size_t length = static_cast<size_t>(self.len());
-        const size_t argLength = static_cast<size_t>(x.len());
-        const bool wholeArray = self.isMaskedReference() && argLength == self.unmaskedLength();
-        if (!wholeArray && argLength != length)
-            Zid::throwExc<Zid::ArgExc>("Dimensions of source do not match destination");
-        if (wholeArray)
-        {
-            checkDivisorAtSelection<Op>(self, x);
-            MaskedOperation task(self, x);
-            dispatchTask(task, length);
-        }
-        else
-            detail::dispatchChecked<Operation, Op, FixedArray<T>&, const FixedArray<U>&>(length, self, x);
-        frame.trap.reportPending();
+        detail::runVectorizedInPlaceArray<Op>(self, x);
         return self;
     }
 };

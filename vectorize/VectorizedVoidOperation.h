@@ -32,17 +32,6 @@ struct VectorizedVoidOperation : public Task, public OperandFields<Self, Args...
     }
 };
 
-template <class Addressing, class Op, class Self, class... Args>
-void selectedPositionLoop(OperandTypes<Self, Args...>, size_t start, size_t end,
-                          std::remove_reference_t<Self>& self, std::remove_reference_t<Args>&... args)
-{
-    for (size_t i = start; i < end; ++i)
-    {
-        const size_t p = self.raw_ptr_index(i);
-        Op::evaluate(MaskedAccess<Self>::elementAt(self, i), ElementAccess<Addressing, Args>::elementAt(args, p)...);
-    }
-}
-
 // Self is a masked reference by construction; only the arguments' own masks
 // are tested.
 template <class Op, class Self, class... Args>
@@ -52,12 +41,8 @@ struct VectorizedMaskedVoidOperation : public Task, public OperandFields<Self, A
 
     void execute(size_t start, size_t end) override
     {
-        this->apply([&](auto& self, auto&... args) {
-            const OperandTypes<Self, Args...> types{};
-            if (hasMaskedArgument(args...))
-                selectedPositionLoop<ThroughMask, Op>(types, start, end, self, args...);
-            else
-                selectedPositionLoop<AtPosition, Op>(types, start, end, self, args...);
+        this->apply([&](auto&... operands) {
+            runSelectedPositionLoops<ChangeInPlace<Op>>(OperandTypes<Self, Args...>(), start, end, operands...);
         });
     }
 };

@@ -131,12 +131,12 @@ TEST(ComparisonRules, IeeeAndSignednessAware)
 }
 
 template <class Op, class U>
-bool refused(const U& divisor)
+bool refused(const U& divisor, size_t length = 3)
 {
-    FixedArray<int> self(3);
+    FixedArray<int> self(length);
     try
     {
-        checkDivisor<Op>(self, divisor);
+        checkDivisor<Op>(length, self, divisor);
     }
     catch (const Zid::MathExc& e)
     {
@@ -146,7 +146,7 @@ bool refused(const U& divisor)
     return false;
 }
 
-TEST(DivisorCheck, RefusesIntegerZeroScalarsAndAnyZeroElement)
+TEST(DivisorCheck, RefusesIntegerZeroScalarsAndAnyZeroElementOfANonEmptyCall)
 {
     FixedArray<int> withZero(3);
     withZero[0] = 1;
@@ -168,6 +168,8 @@ TEST(DivisorCheck, RefusesIntegerZeroScalarsAndAnyZeroElement)
     EXPECT_FALSE((refused<op_div<double, double, double>>(0.0)));
     EXPECT_FALSE((refused<op_add<int, int, int>>(0)));
     EXPECT_FALSE((refused<op_mul<int, int, int>>(withZero)));
+    EXPECT_FALSE((refused<op_div<int, int, int>>(0, 0)));  // no element is divided
+    EXPECT_FALSE((refused<op_imod<int, int>>(FixedArray<int>(0), 0)));
 }
 
 TEST(ArgumentListText, JoinsKeywordNamesWithoutBlanks)

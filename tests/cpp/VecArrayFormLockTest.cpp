@@ -24,6 +24,12 @@ using VexelTest::arrayOf;
 using VexelTest::values;
 
 template <class V>
+struct LockHeld
+{
+    static int evaluate(const V&, const V&) { return PyGILState_Check(); }
+};
+
+template <class V>
 constexpr bool releasesTheLock = !std::is_same_v<V, Vec3<typename V::BaseType>>;
 
 template <class V>
@@ -43,8 +49,7 @@ TYPED_TEST(VecArrayFormLock, ProductsOverAVectorArray)
     using V = TypeParam;
     const FixedArray<V> a = arrayOf<V>({V(1), V(2)});
     const int held = releasesTheLock<V> ? 0 : 1;
-    EXPECT_EQ(values(vecArrayProduct<int>(V(1), a, [](const V&, const V&) { return PyGILState_Check(); })),
-              (std::vector<int>{held, held}));
+    EXPECT_EQ(values(vecArrayProduct<LockHeld<V>>(V(1), a)), (std::vector<int>{held, held}));
     EXPECT_EQ(PyGILState_Check(), 1);
 }
 

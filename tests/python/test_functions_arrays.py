@@ -143,6 +143,12 @@ def test_zero_divisor(call):
     assert str(info.value) == "Division by zero"
 
 
+@pytest.mark.parametrize("f", [vexel.divs, vexel.mods, vexel.divp, vexel.modp])
+def test_empty_arrays_divide_nothing_and_refuse_nothing(f):
+    assert len(f(IA(), 0)) == 0
+    assert len(f(IA(), IA())) == 0
+
+
 @pytest.mark.parametrize("x,y,expected", [
     (-2147483648, -1, (-2147483648, 0, -2147483648, 0)),
     (-2147483648, 3, (-715827882, -2, -715827883, 1)),

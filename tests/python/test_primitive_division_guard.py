@@ -42,12 +42,48 @@ def test_in_place_forms_refuse_a_zero_divisor_and_write_nothing(cls, form, divis
     assert values(a) == [6, 8, 10]
 
 
+# Each in-place form with what it leaves in [10, 5, 10, 5, 10] when the
+# positions 1 and 3 are divided by 2 and 3.
+QUOTIENTS, REMAINDERS = [10, 2, 10, 1, 10], [10, 1, 10, 2, 10]
+IN_PLACE_RESULTS = list(zip(IN_PLACE_FORMS, [QUOTIENTS, REMAINDERS, QUOTIENTS, QUOTIENTS]))
+
+
 @pytest.mark.parametrize("cls", INTEGER_CLASSES)
-def test_masked_receiver_with_a_whole_length_divisor_holding_a_zero(cls):
+@pytest.mark.parametrize("form, expected", IN_PLACE_RESULTS)
+def test_masked_receiver_with_a_whole_length_divisor_reads_only_the_selected_divisors(cls, form, expected):
+    m, source = masked(cls, [10, 5, 10, 5, 10], [0, 1, 0, 1, 0])
+    form(m, make(cls, [0, 2, 0, 3, 0]))
+    assert values(source) == expected
+
+
+@pytest.mark.parametrize("cls", INTEGER_CLASSES)
+@pytest.mark.parametrize("form", IN_PLACE_FORMS)
+def test_masked_receiver_with_a_whole_length_divisor_holding_a_selected_zero(cls, form):
     m, source = masked(cls, [6, 8, 10, 12], [0, 1, 1, 0])
     with raises_exactly(vexel.MathExc, DIVISION_BY_ZERO):
-        m /= make(cls, [0, 2, 2, 2])
+        form(m, make(cls, [2, 2, 0, 2]))
     assert values(source) == [6, 8, 10, 12]
+
+
+EMPTY_FORMS = VALUE_FORMS + IN_PLACE_FORMS
+
+
+@pytest.mark.parametrize("cls", INTEGER_CLASSES)
+@pytest.mark.parametrize("form", EMPTY_FORMS)
+@pytest.mark.parametrize("divisor", [lambda cls: 0, lambda cls: cls(0),
+                                     lambda cls: masked(cls, [0, 0], [0, 0])[0]],
+                         ids=["zero", "empty array", "empty masked array"])
+def test_an_empty_array_divides_nothing_and_refuses_nothing(cls, form, divisor):
+    assert len(form(cls(0), divisor(cls))) == 0
+
+
+@pytest.mark.parametrize("cls", INTEGER_CLASSES)
+@pytest.mark.parametrize("form", IN_PLACE_FORMS)
+def test_a_masked_reference_selecting_nothing_refuses_no_divisor(cls, form):
+    m, source = masked(cls, [6, 8], [0, 0])
+    for divisor in (0, make(cls, [0, 0]), cls(0)):
+        form(m, divisor)
+    assert values(source) == [6, 8]
 
 
 def test_zero_dividends_and_nonzero_divisors_are_fine():

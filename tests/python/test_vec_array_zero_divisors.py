@@ -83,6 +83,37 @@ def test_masked_in_place_division_by_a_whole_length_divisor_skips_the_unselected
     assert tuples(source) == expected
 
 
+# Divisors that would be refused if any element were divided by them.
+EMPTY_DIVISORS = [
+    ("0", lambda k: 0),
+    ("vector", lambda k: vector(k, *zero_last(k))),
+    ("vectors", lambda k: make(k, [])),
+    ("numbers", lambda k: make_base(k, [])),
+]
+EMPTY_FORMS = [
+    ("/", lambda a, d: a / d),
+    ("__div__", lambda a, d: a.__div__(d)),
+    ("/=", lambda a, d: a.__itruediv__(d)),
+    ("__idiv__", lambda a, d: a.__idiv__(d)),
+]
+
+
+@pytest.mark.parametrize("kind", INTEGER_ARRAY_KINDS, ids=kind_id)
+@pytest.mark.parametrize("form_name, form", EMPTY_FORMS, ids=[name for name, _ in EMPTY_FORMS])
+@pytest.mark.parametrize("divisor_name, divisor", EMPTY_DIVISORS, ids=[name for name, _ in EMPTY_DIVISORS])
+def test_an_empty_array_divides_nothing_and_refuses_nothing(kind, form_name, form, divisor_name, divisor):
+    assert len(form(kind.array(0), divisor(kind))) == 0
+
+
+@pytest.mark.parametrize("kind", INTEGER_ARRAY_KINDS, ids=kind_id)
+def test_a_masked_reference_selecting_nothing_refuses_no_divisor(kind):
+    m, source = masked(kind, ITEMS, [0, 0, 0])
+    for divisor in (0, vector(kind, *zero_last(kind)), bad_last(kind, 3), make_base(kind, [0, 0, 0]),
+                    make(kind, []), make_base(kind, [])):
+        m.__itruediv__(divisor)
+    assert tuples(source) == tuples(make(kind, ITEMS))
+
+
 @pytest.mark.parametrize("kind", FLOAT_KINDS, ids=kind_id)
 @pytest.mark.parametrize("name, form", FORMS, ids=FORM_IDS)
 def test_float_zero_divisors_give_infinities(kind, name, form):
