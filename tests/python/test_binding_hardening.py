@@ -1,11 +1,16 @@
 """No Python code breaks an instance through the binding layer: `__init__`
 refuses foreign and live receivers, `__dict__` refuses deletion and
-non-dicts, and cycles through instances are collected. Every case runs in a
-child interpreter over every class of the module."""
+non-dicts, and cycles through instances are collected. Every case runs over
+every class of the module, in a child interpreter: one child per class runs
+all of that class's cases, each reported by name."""
+
+import os
 
 import pytest
 
 from binding_classes import CLASSES, constructor_arguments, name_of, run_in_child
+from child_checks import run_checks
+from child_pool import Children
 
 PRELUDE = """
 import gc, weakref
@@ -35,12 +40,6 @@ cls = next(c for c in CLASSES if c.__qualname__ == {name!r})
 args = {args!r}
 """
 
-
-def run_for(cls, body, **kw):
-    args = constructor_arguments(cls)
-    if args is None and "cls(*args)" in body:
-        pytest.skip("no constructor arguments known for this class")
-    run_in_child(PRELUDE.format(name=cls.__qualname__, args=args) + body, **kw)
 
 
 FOREIGN_RECEIVER = """
@@ -135,12 +134,6 @@ CASES = {
 }
 
 
-@pytest.mark.parametrize("cls", CLASSES, ids=name_of)
-@pytest.mark.parametrize("case", list(CASES), ids=list(CASES))
-def test_every_class_survives(case, cls):
-    run_for(cls, CASES[case])
-
-
 def _gives_element_references(cls):
     args = constructor_arguments(cls)
     if args is None:
@@ -207,9 +200,42 @@ assert alive() is None
 """
 
 
+ELEMENT_CASE = "element references"
+
+
+def runnable(cls, body):
+    """A case needs constructor arguments if it constructs."""
+    return constructor_arguments(cls) is not None or "cls(*args)" not in body
+
+
+def class_cases(cls):
+    """The (name, code) pairs of every case that runs for cls."""
+    cases = [(name, body) for name, body in CASES.items() if runnable(cls, body)]
+    if cls in ELEMENT_CLASSES:
+        cases.append((ELEMENT_CASE, ELEMENT_REFERENCES))
+    return cases
+
+
+def run_class(cls):
+    prelude = PRELUDE.format(name=cls.__qualname__, args=constructor_arguments(cls))
+    cases = class_cases(cls)
+    return run_checks(cls.__qualname__, prelude, cases, timeout=120 * len(cases))
+
+
+CLASS_CHILDREN = Children(run_class)
+
+
+@pytest.mark.parametrize("cls", CLASSES, ids=name_of)
+@pytest.mark.parametrize("case", list(CASES), ids=list(CASES))
+def test_every_class_survives(case, cls):
+    if not runnable(cls, CASES[case]):
+        pytest.skip("no constructor arguments known for this class")
+    CLASS_CHILDREN.result(cls).verdict(case)
+
+
 @pytest.mark.parametrize("cls", ELEMENT_CLASSES, ids=name_of)
 def test_element_references_keep_their_array_and_are_collected(cls):
-    run_for(cls, ELEMENT_REFERENCES)
+    CLASS_CHILDREN.result(cls).verdict(ELEMENT_CASE)
 
 
 # The reproductions as they were reported, each ending in a Python exception.
@@ -222,9 +248,13 @@ REPORTED = {
 }
 
 
-@pytest.mark.parametrize("code", list(REPORTED.values()), ids=list(REPORTED))
-def test_reported_reproductions_raise(code):
-    run_in_child(PRELUDE.format(name="V3f", args=(1, 2, 3)) + code)
+REPORTED_CHILD = Children(lambda: run_checks("V3f", PRELUDE.format(name="V3f", args=(1, 2, 3)),
+                                             REPORTED.items(), timeout=120 * len(REPORTED)))
+
+
+@pytest.mark.parametrize("name", list(REPORTED))
+def test_reported_reproductions_raise(name):
+    REPORTED_CHILD.result().verdict(name)
 
 
 RSS_GROWTH = """
@@ -244,9 +274,23 @@ assert growth < 20 * 2 ** 20, growth
 print(growth)
 """
 
+RSS_CHILDREN = Children(lambda name, args: run_in_child(
+    PRELUDE.format(name=name, args=args) + RSS_GROWTH.format(page=os.sysconf("SC_PAGE_SIZE"))))
+
 
 @pytest.mark.parametrize("name, args", [("IntArray", (16,)), ("V3f", (1, 2, 3))])
 def test_reinitialising_300000_times_does_not_grow(name, args):
-    import os
-    code = PRELUDE.format(name=name, args=args) + RSS_GROWTH.format(page=os.sysconf("SC_PAGE_SIZE"))
-    run_in_child(code)
+    RSS_CHILDREN.result(name, args)
+
+
+def start_children(items):
+    """The children of the selected cases (see child_pool.py): one per class,
+    one for the reported reproductions, one per growth case."""
+    for item in items:
+        params = item.callspec.params if hasattr(item, "callspec") else {}
+        if params.get("cls") in CLASSES:
+            CLASS_CHILDREN.start((params["cls"],))
+        elif item.originalname == "test_reported_reproductions_raise":
+            REPORTED_CHILD.start(())
+        elif item.originalname == "test_reinitialising_300000_times_does_not_grow":
+            RSS_CHILDREN.start((params["name"], params["args"]))

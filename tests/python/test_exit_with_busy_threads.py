@@ -2,13 +2,15 @@
 daemon threads are inside long array calls (the lock given up, with and
 without the worker pool), also when such a call is raising as the
 interpreter finalizes; nothing is written to standard error. Which thread
-is where at the end is a matter of timing: every case runs several times."""
+is where at the end is a matter of timing: every case runs several times,
+the rounds at once with other children (child_pool.py)."""
 
 import os
 
 import pytest
 
 from binding_classes import ending_of, run_child
+from child_pool import Children
 
 CHILD = r'''
 import sys, threading, time, vexel
@@ -51,12 +53,24 @@ WORKER_COUNTS = [pytest.param("4", id="pool"), pytest.param("1", id="inline")]
 ROUNDS = 6
 
 
+def run_round(workers, ending, number):
+    env = dict(os.environ, VEXEL_NUM_THREADS=workers)
+    return run_child(CHILD % {"threads": 5, "ending": ending}, timeout=120, env=env)
+
+
+ROUNDS_RUN = Children(run_round)
+
+
+def start_children(items):
+    for item in items:
+        params = item.callspec.params
+        for number in range(ROUNDS):
+            ROUNDS_RUN.start((params["workers"], params["ending"], number))
+
+
 @pytest.mark.parametrize("workers", WORKER_COUNTS)
 @pytest.mark.parametrize("ending, status", ENDINGS)
 def test_exit_status_is_the_main_threads(workers, ending, status):
-    env = dict(os.environ, VEXEL_NUM_THREADS=workers)
-    code = CHILD % {"threads": 5, "ending": ending}
-    for _ in range(ROUNDS):
-        done = run_child(code, timeout=120, env=env)
+    for done in (ROUNDS_RUN.result(workers, ending, number) for number in range(ROUNDS)):
         assert done.returncode == status, ending_of(done)
         assert done.stderr == "", ending_of(done)
