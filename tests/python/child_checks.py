@@ -57,6 +57,7 @@ class CheckResults:
         """Nothing when check name passed; else an AssertionError saying how
         it failed, or which check the child was running when it ended. A
         child that ends badly after its last check fails every check."""
+        __tracebackhide__ = True
         outcome, detail = self.outcomes.get(name, (None, ""))
         finished = len(self.outcomes) == len(self.names)
         if outcome == "passed" and (self.clean or not finished):

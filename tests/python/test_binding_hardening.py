@@ -13,7 +13,7 @@ from child_checks import run_checks
 from child_pool import Children
 
 PRELUDE = """
-import gc, weakref
+import gc, sys, weakref
 import vexel
 from binding_classes import CLASSES, constructor_arguments
 
@@ -176,14 +176,40 @@ element = array[0]
 alive = weakref.ref(array)
 del array
 link = weakref.getweakrefs(element)[0].__callback__
-for forged in ((weakref.ref(element),), (), (None,), (weakref.ref(cls(*args)),)):
+for forged in ((weakref.ref(element),), (), (None,)):
     refused(link, *forged)
+# A dead weak reference: the call the interpreter makes, which does nothing
+# while Python code holds the link.
+assert link(weakref.ref(cls(*args))) is None
 del link
 gc.collect()
 assert alive() is not None
 repr(element)
 del element
 assert alive() is None
+
+# An element dying (alone, or in a cycle) while Python code holds its link:
+# nothing is reported, and the array goes with the link at the latest (the
+# collector takes it with the cycle).
+unraisable = []
+sys.unraisablehook = unraisable.append
+for cycle in (False, True):
+    array = cls(*args)
+    element = array[0]
+    if cycle:
+        element.me = element
+    alive = weakref.ref(array)
+    del array
+    link = weakref.getweakrefs(element)[0].__callback__
+    del element
+    gc.collect()
+    assert unraisable == [], unraisable
+    assert cycle or alive() is not None
+    assert link(weakref.ref(cls(*args))) is None
+    del link
+    gc.collect()
+    assert alive() is None and unraisable == [], unraisable
+sys.unraisablehook = sys.__unraisablehook__
 
 # A cycle reached from outside stays; it goes with the last outside reference.
 va = cls(*args)
