@@ -40,7 +40,8 @@ def int_array(items):
 
 def pytest_collection_finish(session):
     # The cases that run in child interpreters start them now (child_pool.py).
-    child_pool.start_modules(session.items)
+    if not session.config.option.collectonly:
+        child_pool.start_modules(session.items)
 
 
 def pytest_sessionfinish(session):

@@ -41,7 +41,6 @@ args = {args!r}
 """
 
 
-
 FOREIGN_RECEIVER = """
 others = [c(*constructor_arguments(c)) for c in CLASSES
           if not issubclass(c, cls) and not issubclass(cls, c) and constructor_arguments(c) is not None]
