@@ -1,14 +1,12 @@
 # Sourced by the scripts: phases with a banner, commands whose full output
-# goes to a log file while a progress line is shown now and then, and the
-# failure of a command shown from its log.
-#
-#   VEXEL_LOG_DIR   where the logs go (default: build/logs in the project root)
+# goes to a log file in build/logs while a progress line is shown now and
+# then, and the failure of a command shown from its log.
 
 report_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-log_dir=${VEXEL_LOG_DIR:-$report_root/build/logs}
+log_dir=$report_root/build/logs
 mkdir -p "$log_dir"
 # Seconds between two progress lines of a long command.
-progress_every=${VEXEL_PROGRESS_SECONDS:-60}
+progress_every=60
 
 # "3 min 07 s" for a number of seconds.
 duration() {
@@ -37,17 +35,16 @@ shown_path() {
 # every progress_every seconds prints "  ... " and what the function PROGRESS
 # (given the log) prints, if anything. Returns COMMAND's status.
 run_logged() {
-  local log=$1 progress=$2 pid status=0 waited=0
+  local log=$1 progress=$2 pid status=0 started=$SECONDS next=$progress_every line
   shift 2
   "$@" >"$log" 2>&1 &
   pid=$!
   while kill -0 "$pid" 2>/dev/null; do
     sleep 1
-    waited=$(( waited + 1 ))
-    if [ $(( waited % progress_every )) -eq 0 ] && [ -n "$progress" ]; then
-      local line
+    if [ -n "$progress" ] && [ $(( SECONDS - started )) -ge "$next" ]; then
+      next=$(( next + progress_every ))
       line=$("$progress" "$log" || true)
-      [ -n "$line" ] && echo "  ... $(duration "$waited"): $line"
+      [ -n "$line" ] && echo "  ... $(duration $(( SECONDS - started ))): $line"
     fi
   done
   wait "$pid" || status=$?
@@ -59,8 +56,9 @@ percent_progress() {
   grep -o '\[ *[0-9]*%\]' "$1" | tail -n 1 | tr -d '[] '
 }
 
-# show_failure LOG: the errors of a failed command, from its log: the compiler's
-# errors with their context, else the end of the log.
+# show_failure LOG: the errors of a failed command, from its log: all of a
+# short log; else the compiler's errors with their context and the end of the
+# log, or the end of the log.
 show_failure() {
   local log=$1
   echo "--- from $(shown_path "$log") ---"

@@ -44,11 +44,11 @@ run_cpp() {
   if [ "$status" -ne 0 ]; then
     # The output of the failing tests: every line but those of passed tests.
     echo "--- the failing tests, from $(shown_path "$log") ---"
-    grep -vE '^ *([0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|Start +[0-9]+: )' "$log" | tail -n 400
+    grep -vE '^ *([0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|Start +[0-9]+: )' "$log"
   fi
   ctest_summary "$log"
   echo "log: $(shown_path "$log")"
-  summary+=("C++ tests ($dir): $(grep -m 1 'tests passed, ' "$log" || echo "no ctest summary (exit $status)")")
+  summary+=("$(grep -m 1 'tests passed, ' "$log" || echo "no ctest summary (exit $status)") (C++ tests, $dir)")
   return "$status"
 }
 
@@ -59,11 +59,18 @@ run_python() {
   banner "Python tests ($dir): ctest -L python (pytest, then pytest with one thread)"
   run_logged "$log" pytest_progress ctest --test-dir "$dir" --output-on-failure -V -L python || status=$?
   if [ "$status" -ne 0 ]; then
-    # pytest's report of its failures, or the end of a run that ended early.
-    echo "--- the failures, from $(shown_path "$log") ---"
+    # pytest's report of its failures, each run's under its name, or the
+    # end of a run that ended early.
+    echo "--- from $(shown_path "$log") ---"
     if grep -qE '^[0-9]+: =+ (FAILURES|ERRORS) =+' "$log"; then
-      sed -n -E '/^[0-9]+: =+ (FAILURES|ERRORS) =+/,/^[0-9]+: [0-9]+ (passed|failed|error)/p' "$log" |
-        sed -E 's/^[0-9]+: //' | tail -n 600
+      awk '
+        /^ *Start +[0-9]+: / { n = $0; sub(/^ *Start +/, "", n); split(n, p, ": "); name[p[1]] = p[2] }
+        match($0, /^[0-9]+: /) {
+          num = substr($0, 1, RLENGTH - 2); text = substr($0, RLENGTH + 1)
+          if (text ~ /^=+ (FAILURES|ERRORS) =+$/) { inside[num] = 1; print "--- the failures of " name[num] " ---" }
+          if (inside[num]) print text
+          if (text ~ /^[0-9]+ (passed|failed|error|errors|skipped)[ ,].* in [0-9.]+s/) inside[num] = 0
+        }' "$log"
     else
       tail -n 80 "$log"
     fi
@@ -73,7 +80,7 @@ run_python() {
     line=$(grep -E "^$number: ([0-9]+ (passed|failed|skipped|errors?|deselected|xfailed|xpassed|warnings?),? ?)+.* in [0-9.]+s" "$log" |
       tail -n 1 | sed -E "s/^$number: //; s/^=+ //; s/ =+$//")
     echo "${line:-no pytest summary line} ($name)"
-    summary+=("Python tests ($dir, $name): ${line:-no pytest summary line}")
+    summary+=("${line:-no pytest summary line} ($name, $dir)")
   done < <(grep -oE '^ *Start +[0-9]+: [^ ]+' "$log" | sed -E 's/^ *Start +//; s/:/ /')
   ctest_summary "$log"
   echo "log: $(shown_path "$log")"
@@ -86,18 +93,18 @@ build_and_test() {
   local dir=$1 status=0 build_log=$log_dir/$(basename "$1")-build.log
   banner "build $dir: scripts/build.sh $*"
   if ! bash scripts/build.sh "$@"; then
-    summary+=("build $dir: FAILED")
+    summary+=("build FAILED ($dir)")
     finish 1
   fi
-  summary+=("build $dir: $(grep -c 'Building CXX object' "$build_log" || true) files compiled, $(
-    grep -c 'warning:' "$build_log" || true) warnings")
+  summary+=("$(grep -c 'Building CXX object' "$build_log" || true) files compiled, $(
+    grep -c 'warning:' "$build_log" || true) warnings (build, $dir)")
   run_cpp "$dir" || status=1
   run_python "$dir" || status=1
   [ "$status" -eq 0 ] || finish 1
 }
 
 banner "deps: scripts/install-deps.sh test"
-bash scripts/install-deps.sh test || { summary+=("deps: FAILED"); finish 1; }
+bash scripts/install-deps.sh test || { summary+=("installing packages FAILED"); finish 1; }
 
 build_and_test build -DVEXEL_BUILD_TESTS=ON
 build_and_test build-sanitize -DVEXEL_BUILD_TESTS=ON -DVEXEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
