@@ -42,9 +42,11 @@ run_cpp() {
   run_logged "$log" ctest_progress \
     ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -LE python || status=$?
   if [ "$status" -ne 0 ]; then
-    # The output of the failing tests: every line but those of passed tests.
+    # The output of the failing tests: every line before the summary but
+    # those of passed tests.
     echo "--- the failing tests, from $(shown_path "$log") ---"
-    grep -vE '^ *([0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|Start +[0-9]+: )' "$log"
+    sed '/tests passed, .* failed out of/,$d' "$log" |
+      grep -vE '^ *([0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|Start +[0-9]+: )' | cat -s
   fi
   ctest_summary "$log"
   echo "log: $(shown_path "$log")"
