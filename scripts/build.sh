@@ -62,6 +62,6 @@ fi
 echo "build: $compiled files compiled, $warnings warnings, in $(duration $(( $(date +%s) - start )));" \
   "log: $(shown_path "$build_log")"
 if [ "$warnings" -gt 0 ]; then
-  echo "--- the warnings (in full in the log) ---"
-  grep 'warning:' "$build_log" | sort -u | head -n 40
+  echo "--- the warnings, cut to 200 characters (in full in the log) ---"
+  grep 'warning:' "$build_log" | sort -u | head -n 40 | cut -c 1-200
 fi
