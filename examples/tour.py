@@ -91,8 +91,8 @@ show("floor(samples)", vexel.floor(samples))
 rand = vexel.Rand32(42)
 print(f"{'Rand32(42).nextf(), nexti()':<34} {rand.nextf():.6f}, {rand.nexti()}")
 print(f"{'hollowSphereRand(rand, 2)':<34} {[str(p) for p in vexel.hollowSphereRand(rand, 2)]}")
-# Colors: a row of byte colors to HSV through a float grid, brightened by
-# half through its value channel, and back.
+# Colors: a row of byte colors to HSV through a float grid, its value
+# channel set to 0.5, and back.
 swatch = vexel.C3cArray(3)
 for i, c in enumerate([(255, 128, 0), (0, 0, 255), (40, 200, 90)]):
     swatch[i] = vexel.Color3c(*c)
@@ -104,7 +104,7 @@ hsv = vexel.Color4fArray2D(3, 1)
 for i in range(3):
     hsv[i, 0] = tuple(image.item(i, 0).rgb2hsv()[k] for k in range(4))
 hsv.b[:, :] = vexel.FloatArray2D(0.5, 3, 1)
-print(f"{'value halved, back to RGB':<34} {[str(hsv.item(i, 0).hsv2rgb()) for i in range(3)]}")
+print(f"{'value set to 0.5, back to RGB':<34} {[str(hsv.item(i, 0).hsv2rgb()) for i in range(3)]}")
 print(f"{'Color3c(255, 128, 0).rgb2hsv()':<34} {vexel.Color3c(255, 128, 0).rgb2hsv()}")
 
 turns = vexel.QuatfArray(vexel.EulerfArray(vexel.Eulerf(0, 0, 1.5707964), 3))

@@ -23,18 +23,23 @@ KeepAliveLink* asLink(PyObject* object) { return reinterpret_cast<KeepAliveLink*
 // The interpreter calls a link once, with the cleared weak reference, and
 // holds the only reference to the link then (the weak reference gave its
 // own up, or the collector calls through it). Python code reaching a link
-// holds one more.
+// holds one more: then a call of that form may be the interpreter's, as the
+// object dies, or Python code's, with any dead weak reference. Either way
+// the link keeps what it holds (it lets go when Python code lets go of it)
+// and the call answers None: the interpreter would print an exception it
+// cannot pass on.
 PyObject* releaseKept(PyObject* self, PyObject* args, PyObject* keywords)
 {
     PyObject* ref = PyTuple_Check(args) && PyTuple_GET_SIZE(args) == 1 ? PyTuple_GET_ITEM(args, 0) : nullptr;
-    const bool byInterpreter = keywords == nullptr && ref != nullptr && PyWeakref_CheckRef(ref)
-                               && PyWeakref_GET_OBJECT(ref) == Py_None && asLink(self)->kept != nullptr
-                               && Py_REFCNT(self) == 1;
-    if (!byInterpreter)
+    const bool asInterpreter = keywords == nullptr && ref != nullptr && PyWeakref_CheckRef(ref)
+                               && PyWeakref_GET_OBJECT(ref) == Py_None && asLink(self)->kept != nullptr;
+    if (!asInterpreter)
     {
         PyErr_SetString(PyExc_TypeError, "a keep-alive link is called only when the object it serves dies");
         return nullptr;
     }
+    if (Py_REFCNT(self) > 1)
+        Py_RETURN_NONE;
     return s_releaseKept(self, args, keywords);
 }
 

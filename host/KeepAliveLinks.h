@@ -12,9 +12,10 @@ namespace VexelHost {
 
 // Checks, once, that links have the layout this file reads, by making one
 // between two throwaway objects. If they have, calls of a link from Python
-// code are refused with TypeError: reached through the weak reference's
-// `__callback__`, a link would release references it does not own. If they
-// haven't, links are left alone and keptBy finds nothing.
+// code are refused with TypeError, or, given a dead weak reference, do
+// nothing: reached through the weak reference's `__callback__`, a link would
+// release references it does not own. If they haven't, links are left alone
+// and keptBy finds nothing.
 void prepareKeepAliveLinks();
 
 // The object callback keeps alive, if callback is a link that has not yet

@@ -33,6 +33,35 @@ fi
 
 # The compiler cache is shared by clones in other folders.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-echo "build.sh: $dir with $jobs parallel jobs ($basis)"
-cmake --build "$dir" -j"$jobs"
+source "$root/scripts/report.sh"
+name=$(basename "$dir")
+configure_log=$log_dir/$name-configure.log
+build_log=$log_dir/$name-build.log
+echo "build: $dir with $jobs parallel jobs ($basis)"
+start=$(date +%s)
+status=0
+run_logged "$configure_log" "" cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "build: configuring $dir FAILED (exit $status)"
+  show_failure "$configure_log"
+  exit "$status"
+fi
+
+# Make's "[ NN%]" and the files compiled so far.
+build_progress() {
+  echo "$(percent_progress "$1"), $(grep -c 'Building CXX object' "$1") files compiled"
+}
+run_logged "$build_log" build_progress cmake --build "$dir" -j"$jobs" || status=$?
+compiled=$(grep -c 'Building CXX object' "$build_log" || true)
+warnings=$(grep -c 'warning:' "$build_log" || true)
+if [ "$status" -ne 0 ]; then
+  echo "build: $dir FAILED (exit $status) after $compiled files compiled, $warnings warnings"
+  show_failure "$build_log"
+  exit "$status"
+fi
+echo "build: $compiled files compiled, $warnings warnings, in $(duration $(( $(date +%s) - start )));" \
+  "log: $(shown_path "$build_log")"
+if [ "$warnings" -gt 0 ]; then
+  echo "--- the warnings, cut to 200 characters (in full in the log) ---"
+  grep 'warning:' "$build_log" | sort -u | head -n 40 | cut -c 1-200
+fi

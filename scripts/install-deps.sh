@@ -4,6 +4,11 @@
 #   scripts/install-deps.sh test   that, plus what the tests and benchmarks need
 set -euo pipefail
 
+# The last step apt-get reported.
+apt_progress() {
+  grep -E '^(Get:|Unpacking|Setting up)' "$1" | tail -n 1 | cut -c 1-100
+}
+
 # Building the libraries and the module.
 packages=(
   g++
@@ -29,8 +34,26 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "deps: all ${#packages[@]} packages present"
+  exit 0
 fi
+
+# apt-get's own output goes to the log; what it installed is summarised.
+source "$(dirname "$0")/report.sh"
+log=$log_dir/install-deps.log
+echo "deps: installing ${#missing[@]} of ${#packages[@]} packages with apt-get: ${missing[*]}"
+start=$(date +%s)
+install() {
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q && apt-get install -y -q --no-install-recommends "$@"
+}
+status=0
+run_logged "$log" apt_progress install "${missing[@]}" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "deps: apt-get FAILED (exit $status)"
+  show_failure "$log"
+  exit "$status"
+fi
+echo "deps: installed in $(duration $(( $(date +%s) - start ))): $(grep -c '^Setting up ' "$log")" \
+  "packages set up, with what those need; log: $(shown_path "$log")"

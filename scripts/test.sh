@@ -1,18 +1,113 @@
 #!/usr/bin/env bash
 # Every test on a fresh Debian 12 machine: install, build, run the suite, then
 # run the same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+#
+# Each phase prints a banner and its results; the full output of every step
+# is in the log its summary names (build/logs/). A failure is shown from its
+# log, and the command exits non-zero.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh test
+source scripts/report.sh
+start=$(date +%s)
+summary=()
 
-# The C++ cases run in parallel, one ctest entry each; the Python suite is one
-# entry whose own output (its progress and the pytest summary line) is shown.
-run_suites() {
-  ctest --test-dir "$1" --output-on-failure -j"$(nproc)" -LE python
-  ctest --test-dir "$1" --output-on-failure -V -L python
+# finish STATUS: the closing summary of every phase run, and the exit.
+finish() {
+  banner "test.sh: $([ "$1" -eq 0 ] && echo "passed" || echo "FAILED") in $(duration $(( $(date +%s) - start )))"
+  printf '%s\n' "${summary[@]}"
+  exit "$1"
 }
 
-bash scripts/build.sh build -DVEXEL_BUILD_TESTS=ON
-run_suites build
-bash scripts/build.sh build-sanitize -DVEXEL_BUILD_TESTS=ON -DVEXEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suites build-sanitize
+# The last test ctest has finished, as "123/1623".
+ctest_progress() {
+  grep -oE '^ *[0-9]+/[0-9]+ Test' "$1" | tail -n 1 | sed -E 's/ *Test$//; s/^ *//; s/$/ tests done/'
+}
+
+# Which pytest run ctest is in, and pytest's "[ NN%]".
+pytest_progress() {
+  local name
+  name=$(grep -oE '^ *Start +[0-9]+: [^ ]+' "$1" | tail -n 1 | sed -E 's/.*: //')
+  echo "$name $(percent_progress "$1")"
+}
+
+# ctest's closing lines in a log: from its "tests passed" line on.
+ctest_summary() {
+  sed -n '/tests passed, .* failed out of/,$p' "$1" | grep -v '^$'
+}
+
+# The C++ cases run in parallel, one ctest entry each.
+run_cpp() {
+  local dir=$1 log=$log_dir/$(basename "$1")-ctest-cpp.log status=0
+  banner "C++ tests ($dir): ctest -LE python"
+  run_logged "$log" ctest_progress \
+    ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -LE python || status=$?
+  if [ "$status" -ne 0 ]; then
+    # The output of the failing tests: every line before the summary but
+    # those of passed tests.
+    echo "--- the failing tests, from $(shown_path "$log") ---"
+    sed '/tests passed, .* failed out of/,$d' "$log" |
+      grep -vE '^ *([0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|Start +[0-9]+: )' | cat -s
+  fi
+  ctest_summary "$log"
+  echo "log: $(shown_path "$log")"
+  summary+=("$(grep -m 1 'tests passed, ' "$log" || echo "no ctest summary (exit $status)") (C++ tests, $dir)")
+  return "$status"
+}
+
+# The Python suite: two ctest entries (the default worker pool, one thread)
+# that each run pytest over tests/python.
+run_python() {
+  local dir=$1 log=$log_dir/$(basename "$1")-pytest.log status=0 number name line
+  banner "Python tests ($dir): ctest -L python (pytest, then pytest with one thread)"
+  run_logged "$log" pytest_progress ctest --test-dir "$dir" --output-on-failure -V -L python || status=$?
+  if [ "$status" -ne 0 ]; then
+    # pytest's report of its failures, each run's under its name, or the
+    # end of a run that ended early.
+    echo "--- from $(shown_path "$log") ---"
+    if grep -qE '^[0-9]+: =+ (FAILURES|ERRORS) =+' "$log"; then
+      awk '
+        /^ *Start +[0-9]+: / { n = $0; sub(/^ *Start +/, "", n); split(n, p, ": "); name[p[1]] = p[2] }
+        match($0, /^[0-9]+: /) {
+          num = substr($0, 1, RLENGTH - 2); text = substr($0, RLENGTH + 1)
+          if (text ~ /^=+ (FAILURES|ERRORS) =+$/) { inside[num] = 1; print "--- the failures of " name[num] " ---" }
+          if (inside[num]) print text
+          if (text ~ /^[0-9]+ (passed|failed|error|errors|skipped)[ ,].* in [0-9.]+s/) inside[num] = 0
+        }' "$log"
+    else
+      tail -n 80 "$log"
+    fi
+  fi
+  # pytest's own summary line of each run, with the run's name.
+  while read -r number name; do
+    line=$(grep -E "^$number: ([0-9]+ (passed|failed|skipped|errors?|deselected|xfailed|xpassed|warnings?),? ?)+.* in [0-9.]+s" "$log" |
+      tail -n 1 | sed -E "s/^$number: //; s/^=+ //; s/ =+$//")
+    echo "${line:-no pytest summary line} ($name)"
+    summary+=("${line:-no pytest summary line} ($name, $dir)")
+  done < <(grep -oE '^ *Start +[0-9]+: [^ ]+' "$log" | sed -E 's/^ *Start +//; s/:/ /')
+  ctest_summary "$log"
+  echo "log: $(shown_path "$log")"
+  return "$status"
+}
+
+# build DIR OPTIONS...: one build tree and both suites on it; stops the run
+# when the build or either suite fails.
+build_and_test() {
+  local dir=$1 status=0 build_log=$log_dir/$(basename "$1")-build.log
+  banner "build $dir: scripts/build.sh $*"
+  if ! bash scripts/build.sh "$@"; then
+    summary+=("build FAILED ($dir)")
+    finish 1
+  fi
+  summary+=("$(grep -c 'Building CXX object' "$build_log" || true) files compiled, $(
+    grep -c 'warning:' "$build_log" || true) warnings (build, $dir)")
+  run_cpp "$dir" || status=1
+  run_python "$dir" || status=1
+  [ "$status" -eq 0 ] || finish 1
+}
+
+banner "deps: scripts/install-deps.sh test"
+bash scripts/install-deps.sh test || { summary+=("installing packages FAILED"); finish 1; }
+
+build_and_test build -DVEXEL_BUILD_TESTS=ON
+build_and_test build-sanitize -DVEXEL_BUILD_TESTS=ON -DVEXEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+finish 0

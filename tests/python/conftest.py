@@ -3,6 +3,7 @@ import os
 
 import pytest
 
+import child_pool
 import vexel
 
 # Under the sanitizers an allocation too large for the machine aborts the
@@ -35,3 +36,13 @@ def int_array(items):
     for i, v in enumerate(items):
         a[i] = v
     return a
+
+
+def pytest_collection_finish(session):
+    # The cases that run in child interpreters start them now (child_pool.py).
+    if not session.config.option.collectonly:
+        child_pool.start_modules(session.items)
+
+
+def pytest_sessionfinish(session):
+    child_pool.shutdown()

@@ -5,12 +5,13 @@ empty arrays. A call may answer or raise; it must not end the process.
 
 The calls of a batch follow from its seed alone. Each batch runs in a child
 interpreter that logs every call before making it, so a crash is reported with
-the call that made it. By hand:
+the call that made it. By hand (the batches run --jobs at a time):
 
     PYTHONPATH=build/python /usr/bin/python3 tests/python/hostile_calls.py --batches 200 --calls 10000
 """
 
 import argparse
+import concurrent.futures
 import itertools
 import os
 import random
@@ -403,14 +404,17 @@ def main(argv):
     parser.add_argument("--seed", type=int, default=1, help="seed of the first batch")
     parser.add_argument("--batches", type=int, default=20)
     parser.add_argument("--calls", type=int, default=10000, help="calls per batch")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="batches at once")
     parser.add_argument("--child", nargs=3, help=argparse.SUPPRESS)
     options = parser.parse_args(argv)
     if options.child:
         run_child(int(options.child[0]), int(options.child[1]), options.child[2])
         return 0
     calls = answered = crashes = system_errors = 0
-    for seed in range(options.seed, options.seed + options.batches):
-        result = run_batch(seed, options.calls)
+    seeds = range(options.seed, options.seed + options.batches)
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as children:
+        results = children.map(run_batch, seeds, [options.calls] * len(seeds))
+    for seed, result in zip(seeds, results):
         calls += result.calls
         answered += result.answered
         system_errors += len(result.system_errors)

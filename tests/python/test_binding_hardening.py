@@ -1,14 +1,19 @@
 """No Python code breaks an instance through the binding layer: `__init__`
 refuses foreign and live receivers, `__dict__` refuses deletion and
-non-dicts, and cycles through instances are collected. Every case runs in a
-child interpreter over every class of the module."""
+non-dicts, and cycles through instances are collected. Every case runs over
+every class of the module, in a child interpreter: one child per class runs
+all of that class's cases, each reported by name."""
+
+import os
 
 import pytest
 
 from binding_classes import CLASSES, constructor_arguments, name_of, run_in_child
+from child_checks import run_checks
+from child_pool import Children
 
 PRELUDE = """
-import gc, weakref
+import gc, sys, weakref
 import vexel
 from binding_classes import CLASSES, constructor_arguments
 
@@ -34,13 +39,6 @@ def value(v):
 cls = next(c for c in CLASSES if c.__qualname__ == {name!r})
 args = {args!r}
 """
-
-
-def run_for(cls, body, **kw):
-    args = constructor_arguments(cls)
-    if args is None and "cls(*args)" in body:
-        pytest.skip("no constructor arguments known for this class")
-    run_in_child(PRELUDE.format(name=cls.__qualname__, args=args) + body, **kw)
 
 
 FOREIGN_RECEIVER = """
@@ -135,12 +133,6 @@ CASES = {
 }
 
 
-@pytest.mark.parametrize("cls", CLASSES, ids=name_of)
-@pytest.mark.parametrize("case", list(CASES), ids=list(CASES))
-def test_every_class_survives(case, cls):
-    run_for(cls, CASES[case])
-
-
 def _gives_element_references(cls):
     args = constructor_arguments(cls)
     if args is None:
@@ -183,14 +175,40 @@ element = array[0]
 alive = weakref.ref(array)
 del array
 link = weakref.getweakrefs(element)[0].__callback__
-for forged in ((weakref.ref(element),), (), (None,), (weakref.ref(cls(*args)),)):
+for forged in ((weakref.ref(element),), (), (None,)):
     refused(link, *forged)
+# A dead weak reference: the call the interpreter makes, which does nothing
+# while Python code holds the link.
+assert link(weakref.ref(cls(*args))) is None
 del link
 gc.collect()
 assert alive() is not None
 repr(element)
 del element
 assert alive() is None
+
+# An element dying (alone, or in a cycle) while Python code holds its link:
+# nothing is reported, and the array goes with the link at the latest (the
+# collector takes it with the cycle).
+unraisable = []
+sys.unraisablehook = unraisable.append
+for cycle in (False, True):
+    array = cls(*args)
+    element = array[0]
+    if cycle:
+        element.me = element
+    alive = weakref.ref(array)
+    del array
+    link = weakref.getweakrefs(element)[0].__callback__
+    del element
+    gc.collect()
+    assert unraisable == [], unraisable
+    assert cycle or alive() is not None
+    assert link(weakref.ref(cls(*args))) is None
+    del link
+    gc.collect()
+    assert alive() is None and unraisable == [], unraisable
+sys.unraisablehook = sys.__unraisablehook__
 
 # A cycle reached from outside stays; it goes with the last outside reference.
 va = cls(*args)
@@ -207,9 +225,42 @@ assert alive() is None
 """
 
 
+ELEMENT_CASE = "element references"
+
+
+def runnable(cls, body):
+    """A case needs constructor arguments if it constructs."""
+    return constructor_arguments(cls) is not None or "cls(*args)" not in body
+
+
+def class_cases(cls):
+    """The (name, code) pairs of every case that runs for cls."""
+    cases = [(name, body) for name, body in CASES.items() if runnable(cls, body)]
+    if cls in ELEMENT_CLASSES:
+        cases.append((ELEMENT_CASE, ELEMENT_REFERENCES))
+    return cases
+
+
+def run_class(cls):
+    prelude = PRELUDE.format(name=cls.__qualname__, args=constructor_arguments(cls))
+    cases = class_cases(cls)
+    return run_checks(cls.__qualname__, prelude, cases, timeout=120 * len(cases))
+
+
+CLASS_CHILDREN = Children(run_class)
+
+
+@pytest.mark.parametrize("cls", CLASSES, ids=name_of)
+@pytest.mark.parametrize("case", list(CASES), ids=list(CASES))
+def test_every_class_survives(case, cls):
+    if not runnable(cls, CASES[case]):
+        pytest.skip("no constructor arguments known for this class")
+    CLASS_CHILDREN.result(cls).verdict(case)
+
+
 @pytest.mark.parametrize("cls", ELEMENT_CLASSES, ids=name_of)
 def test_element_references_keep_their_array_and_are_collected(cls):
-    run_for(cls, ELEMENT_REFERENCES)
+    CLASS_CHILDREN.result(cls).verdict(ELEMENT_CASE)
 
 
 # The reproductions as they were reported, each ending in a Python exception.
@@ -222,9 +273,13 @@ REPORTED = {
 }
 
 
-@pytest.mark.parametrize("code", list(REPORTED.values()), ids=list(REPORTED))
-def test_reported_reproductions_raise(code):
-    run_in_child(PRELUDE.format(name="V3f", args=(1, 2, 3)) + code)
+REPORTED_CHILD = Children(lambda: run_checks("V3f", PRELUDE.format(name="V3f", args=(1, 2, 3)),
+                                             REPORTED.items(), timeout=120 * len(REPORTED)))
+
+
+@pytest.mark.parametrize("name", list(REPORTED))
+def test_reported_reproductions_raise(name):
+    REPORTED_CHILD.result().verdict(name)
 
 
 RSS_GROWTH = """
@@ -244,9 +299,23 @@ assert growth < 20 * 2 ** 20, growth
 print(growth)
 """
 
+RSS_CHILDREN = Children(lambda name, args: run_in_child(
+    PRELUDE.format(name=name, args=args) + RSS_GROWTH.format(page=os.sysconf("SC_PAGE_SIZE"))))
+
 
 @pytest.mark.parametrize("name, args", [("IntArray", (16,)), ("V3f", (1, 2, 3))])
 def test_reinitialising_300000_times_does_not_grow(name, args):
-    import os
-    code = PRELUDE.format(name=name, args=args) + RSS_GROWTH.format(page=os.sysconf("SC_PAGE_SIZE"))
-    run_in_child(code)
+    RSS_CHILDREN.result(name, args)
+
+
+def start_children(items):
+    """The children of the selected cases (see child_pool.py): one per class,
+    one for the reported reproductions, one per growth case."""
+    for item in items:
+        params = item.callspec.params if hasattr(item, "callspec") else {}
+        if params.get("cls") in CLASSES:
+            CLASS_CHILDREN.start((params["cls"],))
+        elif item.originalname == "test_reported_reproductions_raise":
+            REPORTED_CHILD.start(())
+        elif item.originalname == "test_reinitialising_300000_times_does_not_grow":
+            RSS_CHILDREN.start((params["name"], params["args"]))

@@ -4,13 +4,15 @@ without the worker pool), also when such a call is raising as the
 interpreter finalizes, and while they are inside Python code that an array
 or value call called (a sequence's __getitem__, a number's __float__, an
 index's __index__); nothing is written to standard error. Which thread is
-where at the end is a matter of timing: every case runs several times."""
+where at the end is a matter of timing: every case runs several times, the
+rounds at once with other children (child_pool.py)."""
 
 import os
 
 import pytest
 
 from binding_classes import ending_of, run_child
+from child_pool import Children
 
 CHILD = r'''
 import sys, threading, time, vexel
@@ -53,13 +55,29 @@ WORKER_COUNTS = [pytest.param("4", id="pool"), pytest.param("1", id="inline")]
 ROUNDS = 6
 
 
+def run_round(workers, ending, number):
+    env = dict(os.environ, VEXEL_NUM_THREADS=workers)
+    return run_child(CHILD % {"threads": 5, "ending": ending}, timeout=120, env=env)
+
+
+ROUNDS_RUN = Children(run_round)
+
+
+def start_children(items):
+    for item in items:
+        params = item.callspec.params
+        if "call" in params:
+            for number in range(CALL_ROUNDS):
+                CALL_ROUNDS_RUN.start((params["workers"], params["call"], number))
+        else:
+            for number in range(ROUNDS):
+                ROUNDS_RUN.start((params["workers"], params["ending"], number))
+
+
 @pytest.mark.parametrize("workers", WORKER_COUNTS)
 @pytest.mark.parametrize("ending, status", ENDINGS)
 def test_exit_status_is_the_main_threads(workers, ending, status):
-    env = dict(os.environ, VEXEL_NUM_THREADS=workers)
-    code = CHILD % {"threads": 5, "ending": ending}
-    for _ in range(ROUNDS):
-        done = run_child(code, timeout=120, env=env)
+    for done in (ROUNDS_RUN.result(workers, ending, number) for number in range(ROUNDS)):
         assert done.returncode == status, ending_of(done)
         assert done.stderr == "", ending_of(done)
 
@@ -138,11 +156,17 @@ CALLS_INTO_PYTHON = [
 CALL_ROUNDS = 3
 
 
+def run_call_round(workers, call, number):
+    env = dict(os.environ, VEXEL_NUM_THREADS=workers)
+    return run_child(CALLING_CHILD % {"call": call}, timeout=120, env=env)
+
+
+CALL_ROUNDS_RUN = Children(run_call_round)
+
+
 @pytest.mark.parametrize("workers", WORKER_COUNTS)
 @pytest.mark.parametrize("call", CALLS_INTO_PYTHON)
 def test_exit_is_clean_while_threads_run_python_code_a_call_called(workers, call):
-    env = dict(os.environ, VEXEL_NUM_THREADS=workers)
-    for _ in range(CALL_ROUNDS):
-        done = run_child(CALLING_CHILD % {"call": call}, timeout=120, env=env)
+    for done in (CALL_ROUNDS_RUN.result(workers, call, number) for number in range(CALL_ROUNDS)):
         assert done.returncode == 0, ending_of(done)
         assert done.stderr == "", ending_of(done)

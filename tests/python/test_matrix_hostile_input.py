@@ -58,13 +58,31 @@ def test_huge_minor_indexes():
     assert M44f().minorOf(2 ** 30, -(2 ** 30)) == M44f().minorOf(3, 0)
 
 
-def test_nan_and_infinite_matrices_return():
-    m = M44f(float("nan"))
-    m.inverse(False)
-    m.gjInverse(False)
-    m.singularValueDecomposition(False)
-    m.symmetricEigensolve()
-    m.extractSHRT(vexel.V3f(), vexel.V3f(), vexel.V3f(), vexel.V3f(), 0)
-    M44f(float("inf")).singularValueDecomposition(True)
-    m.rotationMatrix((float("nan"), 0, 0), (1, 0, 0))
-    m.rotationMatrixWithUpDir((1, 0, 0), (float("inf"), 0, 0), (0, float("nan"), 0))
+NAN, INF = float("nan"), float("inf")
+
+
+@pytest.mark.parametrize("fill", [NAN, INF], ids=["nan", "inf"])
+@pytest.mark.parametrize("call, answer", [
+    (lambda m: m.inverse(False), (M44f,)),
+    (lambda m: m.gjInverse(False), (M44f,)),
+    (lambda m: m.singularValueDecomposition(False), (M44f, vexel.V4f, M44f)),
+    (lambda m: m.singularValueDecomposition(True), (M44f, vexel.V4f, M44f)),
+    (lambda m: m.symmetricEigensolve(), (M44f, vexel.V4f)),
+    (lambda m: m.extractSHRT(vexel.V3f(), vexel.V3f(), vexel.V3f(), vexel.V3f(), 0), (int,)),
+], ids=["inverse", "gjInverse", "svd", "svd positive", "symmetricEigensolve", "extractSHRT"])
+def test_nan_and_infinite_matrices_answer_and_stay(call, answer, fill):
+    m = M44f(fill)
+    before = repr(m)
+    result = call(m)
+    parts = result if isinstance(result, tuple) else (result,)
+    assert tuple(type(p) for p in parts) == answer
+    assert repr(m) == before
+
+
+@pytest.mark.parametrize("call", [
+    lambda m: m.rotationMatrix((NAN, 0, 0), (1, 0, 0)),
+    lambda m: m.rotationMatrixWithUpDir((1, 0, 0), (INF, 0, 0), (0, NAN, 0)),
+], ids=["rotationMatrix", "rotationMatrixWithUpDir"])
+def test_rotation_from_nan_and_infinite_directions_returns_the_receiver(call):
+    m = M44f(NAN)
+    assert call(m) is m

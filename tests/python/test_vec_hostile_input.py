@@ -1,23 +1,38 @@
 """No Python value given to a vector class of any family ends the process: every
-member either answers or raises a Python exception, and a call that raises
-leaves the receiver as it was."""
+member either answers or raises an exception of a class the library
+documents (never SystemError), and a call that raises leaves the receiver as
+it was."""
 
 import math
 import operator
 
 import pytest
 
+import vexel
 from vector_families import INF, NAN, LyingList, LyingTuple, comps, value_classes
+
+# The exception classes the library raises for bad input: its own, and the
+# built-in ones it documents.
+DOCUMENTED = (vexel.BaseExc, TypeError, IndexError, ValueError, OverflowError, MemoryError,
+              ZeroDivisionError)
+
+
+class LenFailed(RuntimeError):
+    pass
+
+
+class ItemFailed(KeyError):
+    pass
 
 
 class RaisingLen(tuple):
     def __len__(self):
-        raise RuntimeError("len failed")
+        raise LenFailed("len failed")
 
 
 class RaisingItems(tuple):
     def __getitem__(self, index):
-        raise KeyError(index)
+        raise ItemFailed(index)
 
 
 class OddEquality:
@@ -95,7 +110,8 @@ CALLS = {
     "deepcopy": lambda v, x: v.__deepcopy__(x),
 }
 
-IN_PLACE = {"+=", "-=", "*=", "/=", "setitem index", "setitem value", "setValue", "set x"}
+IN_PLACE_OPERATORS = {"+=", "-=", "*=", "/="}
+IN_PLACE = IN_PLACE_OPERATORS | {"setitem index", "setitem value", "setValue", "set x"}
 
 
 def _same(a, b):
@@ -103,31 +119,58 @@ def _same(a, b):
                for x, y in zip(a, b))
 
 
+def check_raised(error, receiver_before, receiver_after, label):
+    """An exception from a call: of a documented class (or one the hostile
+    value raised itself, which passes through), and the receiver as it was."""
+    assert not isinstance(error, SystemError), "%s: %r" % (label, error)
+    assert isinstance(error, DOCUMENTED + (LenFailed, ItemFailed)), "%s: %r" % (label, error)
+    assert _same(receiver_after, receiver_before), label
+
+
+# Members the vectors of some dimensions do not have.
+MEMBER_OF_CALL = {"cross": "cross", "closestVertex": "closestVertex",
+                  "closestVertex mixed": "closestVertex"}
+
+
 @pytest.mark.parametrize("family, cls", value_classes())
 @pytest.mark.parametrize("call", list(CALLS), ids=list(CALLS))
 def test_every_member_answers_or_raises_for_every_hostile_value(family, cls, call):
+    if not hasattr(cls, MEMBER_OF_CALL.get(call, "__init__")):
+        pytest.skip("%s has no %s" % (cls.__name__, MEMBER_OF_CALL[call]))
     items = family.items(1, 2, 3, 4)
     for label, value in hostile_values(family).items():
         v = cls(*items)
         try:
-            CALLS[call](v, value)
-        except Exception:
-            assert _same(comps(family, v), items), label
+            result = CALLS[call](v, value)
+        except Exception as e:
+            check_raised(e, items, comps(family, v), label)
         else:
-            if call not in IN_PLACE:
+            if call in IN_PLACE_OPERATORS:
+                assert result is v, label
+            elif call not in IN_PLACE:
                 assert _same(comps(family, v), items), label
 
 
+METHODS_WITHOUT_OPERAND = ["length", "length2", "normalize", "normalizeExc", "normalizeNonNull",
+                           "normalized", "normalizedExc", "normalizedNonNull", "negate", "__neg__",
+                           "__repr__", "__str__"]
+IN_PLACE_METHODS = {"normalize", "normalizeExc", "normalizeNonNull", "negate"}
+
+
 @pytest.mark.parametrize("family, cls", value_classes())
-@pytest.mark.parametrize("method", ["length", "length2", "normalize", "normalizeExc",
-                                    "normalizeNonNull", "normalized", "normalizedExc",
-                                    "normalizedNonNull", "negate", "__neg__", "__repr__", "__str__"])
+@pytest.mark.parametrize("method", METHODS_WITHOUT_OPERAND)
 @pytest.mark.parametrize("start", [(NAN, INF, -INF, NAN), (1e300,) * 4, (-1e300, 0, 5e-324, -5e-324),
                                    (-2 ** 31,) * 4, (2 ** 31 - 1, 2 ** 31 - 1, 1, 2 ** 31 - 1),
                                    (-32768,) * 4, (255,) * 4, (0,) * 4])
 def test_methods_without_operand_on_extreme_components(family, cls, method, start):
     v = family.narrowed(cls, *start)
+    before = comps(family, v)
     try:
-        getattr(v, method)()
-    except Exception:
-        pass
+        result = getattr(v, method)()
+    except Exception as e:
+        check_raised(e, before, comps(family, v), method)
+    else:
+        if method in IN_PLACE_METHODS:
+            assert result is v
+        else:
+            assert _same(comps(family, v), before)

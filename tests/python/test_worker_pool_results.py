@@ -8,40 +8,61 @@ import os
 import pytest
 
 from binding_classes import run_in_child
+from child_pool import Children
 
 CHILD = r'''
-import hashlib, random, struct, vexel
+import array, hashlib, vexel
 
-random.seed(7)
 N = %(length)d
+PART, PARTS = %(part)d, %(parts)d
 digests = []
+results = 0
 
-def digest(name, array):
-    if isinstance(array, vexel.V3fArray):
-        data = struct.pack('%%df' %% (3 * len(array)), *[c for v in array for c in (v.x, v.y, v.z)])
-    elif isinstance(array, vexel.QuatfArray):
-        data = b''.join(struct.pack('%%df' %% len(array), *c) for c in (array.r, array.x, array.y, array.z))
-    elif isinstance(array, vexel.DoubleArray):
-        data = struct.pack('%%dd' %% len(array), *array)
-    elif isinstance(array, vexel.UnsignedIntArray):
-        data = struct.pack('%%dI' %% len(array), *array)
-    elif isinstance(array, vexel.FloatArray):
-        data = struct.pack('%%df' %% len(array), *array)
+def digest(name, result):
+    global results
+    results += 1
+    if (results - 1) %% PARTS != PART:
+        return
+    if isinstance(result, vexel.V3fArray):
+        data = b''.join(array.array('f', c).tobytes() for c in (result.x, result.y, result.z))
+    elif isinstance(result, vexel.QuatfArray):
+        data = b''.join(array.array('f', c).tobytes() for c in (result.r, result.x, result.y, result.z))
+    elif isinstance(result, vexel.DoubleArray):
+        data = array.array('d', result).tobytes()
+    elif isinstance(result, vexel.UnsignedIntArray):
+        data = array.array('I', result).tobytes()
+    elif isinstance(result, vexel.FloatArray):
+        data = array.array('f', result).tobytes()
     else:
-        data = struct.pack('%%di' %% len(array), *array)
-    digests.append('%%s %%d %%s' %% (name, len(array), hashlib.sha256(data).hexdigest()))
+        data = array.array('i', result).tobytes()
+    digests.append('%%s %%d %%s' %% (name, len(result), hashlib.sha256(data).hexdigest()))
+
+# The data: a fixed pseudo-random sequence per call, made by the library's
+# own wrapping integer arithmetic over the indexes 0 .. n-1.
+def indexes(n):
+    a = vexel.IntArray(n)
+    filled = 1
+    while filled < n:
+        more = min(filled, n - filled)
+        a[filled:filled + more] = a[0:more] + filled
+        filled += more
+    return a
+
+streams = 0
+
+def stream(n):
+    global streams
+    streams += 1
+    x = indexes(n) * 1103515245 + 12345 * streams
+    x = x * 1664525 + x / 65536 + 1013904223
+    return x + x / 32768
 
 def floats(n):
-    a = vexel.FloatArray(n)
-    for i in range(n):
-        a[i] = random.uniform(-1e3, 1e3)
-    return a
+    return vexel.FloatArray(stream(n)) * (1e3 / 2 ** 31)
 
 def ints(n, low=-1000, high=1000):
-    a = vexel.IntArray(n)
-    for i in range(n):
-        a[i] = random.randint(low, high)
-    return a
+    span = high - low + 1
+    return (stream(n) %% span + span) %% span + low
 
 def vectors(n):
     v = vexel.V3fArray(n)
@@ -122,13 +143,31 @@ LENGTHS = [
 ]
 
 
-def run(threads, length):
+# Reading the results back is what takes the time: each of PARTS children of
+# a thread count reads every PARTS-th result, and the children run several at
+# a time (child_pool.py).
+PARTS = 4
+
+
+def run(threads, length, part):
     env = dict(os.environ, VEXEL_NUM_THREADS=str(threads))
-    return run_in_child(CHILD % {"length": length}, timeout=300, env=env).splitlines()
+    code = CHILD % {"length": length, "part": part, "parts": PARTS}
+    return run_in_child(code, timeout=300, env=env).splitlines()
+
+
+CHILDREN = Children(run)
+
+
+def start_children(items):
+    for item in items:
+        for threads in (1, 4):
+            for part in range(PARTS):
+                CHILDREN.start((threads, item.callspec.params["length"], part))
 
 
 @pytest.mark.parametrize("length", LENGTHS)
 def test_results_are_the_same_with_and_without_the_pool(length):
-    inline, pooled = run(1, length), run(4, length)
+    inline, pooled = ([line for part in range(PARTS) for line in CHILDREN.result(threads, length, part)]
+                      for threads in (1, 4))
     assert len(inline) == CHILD.count("\ndigest(")
     assert inline == pooled
