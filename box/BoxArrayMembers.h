@@ -66,8 +66,13 @@ void setBoxArrayItem(FixedArray<Veriv::Box<V>>& a, Py_ssize_t index, const boost
 {
     if (!reportsLength(t, 2))
         Zid::throwExc<Zid::LogicExc>("tuple of length 2 expected");
-    const V min = boost::python::extract<V>(t[0])();
-    const V max = boost::python::extract<V>(t[1])();
+    // Named extractors: through a temporary one the optimizer loses sight
+    // of the value being built in its storage and warns of a maybe
+    // uninitialized read.
+    const boost::python::extract<V> minValue(t[0]);
+    const V min = minValue();
+    const boost::python::extract<V> maxValue(t[1]);
+    const V max = maxValue();
     const size_t i = a.canonical_index(index);
     a[i] = Veriv::Box<V>(min, max);
 }

@@ -2,8 +2,8 @@
 #define VEXEL_COLORREGISTER_H
 
 // The registration functions of the color family, instantiated for
-// unsigned char and float (ColorRegistration.cpp), and what the color
-// classes bind alike.
+// unsigned char and float (the color/*Registration.cpp files), and what the
+// color classes bind alike.
 //   register_Color3<T>       Color3c, Color3f (after register_Vec<Vec3<T>>)
 //   register_Color4<T>       Color4c, Color4f
 //   register_Color3Array<T>  C3cArray, C3fArray

@@ -31,8 +31,10 @@ if [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
   jobs=$CMAKE_BUILD_PARALLEL_LEVEL
 fi
 
-# The compiler cache is shared by clones in other folders.
-export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+# The compiler cache is shared by clones in other folders; it caches the
+# files that use a precompiled header when told that the header's macros and
+# the time macros may be left out of its key.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
 source "$root/scripts/report.sh"
 name=$(basename "$dir")
 configure_log=$log_dir/$name-configure.log

@@ -10,34 +10,27 @@
 #include "Matrix33.h"
 #include "Matrix44.h"
 
-#include <Eigen/Core>
-#include <Eigen/Eigenvalues>
-
-#include <limits>
-
 namespace Veriv {
+
+// The decomposition proper, writing the n eigenvalues to
+// eigenvalues[0..n-1]. It is compiled once (MatrixEigenSolver.h) for the
+// 3x3 and 4x4 matrices of float and double.
+template <template <class> class M, class T>
+void jacobiEigenSolverValues(const M<T>& A, T* eigenvalues, M<T>& Q);
+
+extern template void jacobiEigenSolverValues<Matrix33, float>(const Matrix33<float>&, float*, Matrix33<float>&);
+extern template void jacobiEigenSolverValues<Matrix33, double>(const Matrix33<double>&, double*, Matrix33<double>&);
+extern template void jacobiEigenSolverValues<Matrix44, float>(const Matrix44<float>&, float*, Matrix44<float>&);
+extern template void jacobiEigenSolverValues<Matrix44, double>(const Matrix44<double>&, double*, Matrix44<double>&);
 
 template <template <class> class M, class T, class S>
 void jacobiEigenSolver(const M<T>& A, S& eigenvalues, M<T>& Q)
 {
     constexpr int n = M<T>::dimensions();
-    using EigenMatrix = Eigen::Matrix<T, n, n, Eigen::RowMajor>;
-    const EigenMatrix a = Eigen::Map<const EigenMatrix>(&A.x[0][0]);
-    const bool finite = a.allFinite();
-    Eigen::SelfAdjointEigenSolver<EigenMatrix> solver;
-    if (finite)
-        solver.compute(a, Eigen::ComputeEigenvectors);
-    if (!finite || solver.info() != Eigen::Success)
-    {
-        const T nan = std::numeric_limits<T>::quiet_NaN();
-        Q = M<T>(nan);
-        for (int i = 0; i < n; ++i)
-            eigenvalues[i] = nan;
-        return;
-    }
-    Eigen::Map<EigenMatrix>(&Q.x[0][0]) = solver.eigenvectors();
+    T values[n];
+    jacobiEigenSolverValues(A, values, Q);
     for (int i = 0; i < n; ++i)
-        eigenvalues[i] = solver.eigenvalues()[i];
+        eigenvalues[i] = values[i];
 }
 
 } // namespace Veriv

@@ -11,51 +11,32 @@
 #include "Matrix33.h"
 #include "Matrix44.h"
 
-#include <Eigen/Core>
-#include <Eigen/SVD>
-
 #include <limits>
 
 namespace Veriv {
+
+// The decomposition proper, writing the n values to singular[0..n-1]. It is
+// compiled once, in MatrixSvd.cpp, for the 3x3 and 4x4 matrices of float
+// and double.
+template <template <class> class M, class T>
+void jacobiSVDValues(const M<T>& A, M<T>& U, T* singular, M<T>& V, T tol, bool forcePositiveDeterminant);
+
+extern template void jacobiSVDValues<Matrix33, float>(const Matrix33<float>&, Matrix33<float>&, float*,
+                                                      Matrix33<float>&, float, bool);
+extern template void jacobiSVDValues<Matrix33, double>(const Matrix33<double>&, Matrix33<double>&, double*,
+                                                       Matrix33<double>&, double, bool);
+extern template void jacobiSVDValues<Matrix44, float>(const Matrix44<float>&, Matrix44<float>&, float*,
+                                                      Matrix44<float>&, float, bool);
+extern template void jacobiSVDValues<Matrix44, double>(const Matrix44<double>&, Matrix44<double>&, double*,
+                                                       Matrix44<double>&, double, bool);
 
 template <template <class> class M, class T, class S>
 void jacobiSVD(const M<T>& A, M<T>& U, S& singular, M<T>& V, T tol = std::numeric_limits<T>::epsilon(),
                bool forcePositiveDeterminant = false)
 {
     constexpr int n = M<T>::dimensions();
-    using EigenMatrix = Eigen::Matrix<T, n, n, Eigen::RowMajor>;
-    const EigenMatrix a = Eigen::Map<const EigenMatrix>(&A.x[0][0]);
-    const bool finite = a.allFinite();
-    Eigen::JacobiSVD<EigenMatrix, Eigen::NoQRPreconditioner> svd;
-    svd.setThreshold(tol);
-    if (finite)
-        svd.compute(a, Eigen::ComputeFullU | Eigen::ComputeFullV);
-    if (!finite || svd.info() != Eigen::Success)
-    {
-        const T nan = std::numeric_limits<T>::quiet_NaN();
-        U = M<T>(nan);
-        V = M<T>(nan);
-        for (int i = 0; i < n; ++i)
-            singular[i] = nan;
-        return;
-    }
-    EigenMatrix u = svd.matrixU(), v = svd.matrixV();
-    auto values = svd.singularValues();
-    if (forcePositiveDeterminant)
-    {
-        if (u.determinant() < T(0))
-        {
-            u.col(n - 1) = -u.col(n - 1);
-            values[n - 1] = -values[n - 1];
-        }
-        if (v.determinant() < T(0))
-        {
-            v.col(n - 1) = -v.col(n - 1);
-            values[n - 1] = -values[n - 1];
-        }
-    }
-    Eigen::Map<EigenMatrix>(&U.x[0][0]) = u;
-    Eigen::Map<EigenMatrix>(&V.x[0][0]) = v;
+    T values[n];
+    jacobiSVDValues(A, U, values, V, tol, forcePositiveDeterminant);
     for (int i = 0; i < n; ++i)
         singular[i] = values[i];
 }

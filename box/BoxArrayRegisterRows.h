@@ -1,6 +1,10 @@
+#ifndef VEXEL_BOXARRAYREGISTERROWS_H
+#define VEXEL_BOXARRAYREGISTERROWS_H
+
 // The box array classes Box2sArray ... Box3dArray: every FixedArray member,
 // then the corner views, the tuple assignment and the copies, which share
-// the storage.
+// the storage. Instantiated in Box2ArrayRegister.cpp and
+// Box3ArrayRegister.cpp.
 
 #include "BoxRegister.h"
 
@@ -12,13 +16,11 @@
 
 namespace Vexel {
 
-namespace bp = boost::python;
-
 template <class V>
-bp::class_<FixedArray<Veriv::Box<V>>> register_BoxArray()
+boost::python::class_<FixedArray<Veriv::Box<V>>> register_BoxArray()
 {
     using A = FixedArray<Veriv::Box<V>>;
-    bp::class_<A> cls = A::register_("Fixed length array of VERIV_NAMESPACE::Box");
+    boost::python::class_<A> cls = A::register_("Fixed length array of VERIV_NAMESPACE::Box");
     cls.add_property("min", &boxArrayMinView<V>);
     cls.add_property("max", &boxArrayMaxView<V>);
     cls.def("__setitem__", &setBoxArrayItem<V>);
@@ -26,12 +28,6 @@ bp::class_<FixedArray<Veriv::Box<V>>> register_BoxArray()
     return cls;
 }
 
-#define VEXEL_INSTANTIATE_BOX_ARRAY(Dimension, BaseType, Name) \
-    template bp::class_<FixedArray<Veriv::Box<Veriv::Vec##Dimension<BaseType>>>> \
-    register_BoxArray<Veriv::Vec##Dimension<BaseType>>();
-
-VEXEL_BOX_CLASSES(VEXEL_INSTANTIATE_BOX_ARRAY)
-
-#undef VEXEL_INSTANTIATE_BOX_ARRAY
-
 } // namespace Vexel
+
+#endif
