@@ -2,7 +2,7 @@
 #define VEXEL_COLORREGISTER_H
 
 // The registration functions of the color family, instantiated for
-// unsigned char and float (the color/*Registration.cpp files), and what the
+// unsigned char and float (the color/*Register.cpp files), and what the
 // color classes bind alike.
 //   register_Color3<T>       Color3c, Color3f (after register_Vec<Vec3<T>>)
 //   register_Color4<T>       Color4c, Color4f

@@ -22,7 +22,7 @@
 #include <color/ColorRegister.h>
 #include <core/StringArray.h>
 #include <functions/RandRegister.h>
-#include <functions/RegisterFunctions.h>
+#include <functions/FunctionsRegister.h>
 #include <geometry/GeometryRegister.h>
 #include <matrix/MatrixRegister.h>
 #include <rotation/RotationRegister.h>

@@ -1,6 +1,6 @@
 // The module functions lerp, lerpfactor and clamp.
 
-#include "FunctionRegisterParts.h"
+#include "FunctionsRegisterParts.h"
 
 #include "FunctionOperations.h"
 

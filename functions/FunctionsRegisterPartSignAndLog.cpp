@@ -1,6 +1,6 @@
 // The module functions abs, sign, log and log10.
 
-#include "FunctionRegisterParts.h"
+#include "FunctionsRegisterParts.h"
 
 #include "FunctionOperations.h"
 

@@ -1,5 +1,5 @@
 // The registration function of the color grids for unsigned char and float
-// (the grid template itself is instantiated in GridTemplateRegistration.cpp).
+// (the grid template itself is instantiated in GridTemplateRegister.cpp).
 
 #include "Color4Array2DRegisterRows.h"
 

@@ -1,6 +1,6 @@
 // The module functions divs, mods, divp, modp, bias, gain and rotationXYZWithUpDir.
 
-#include "FunctionRegisterParts.h"
+#include "FunctionsRegisterParts.h"
 
 #include "FunctionDivisors.h"
 #include "FunctionOperations.h"

@@ -1,5 +1,5 @@
-#ifndef VEXEL_FUNCTIONREGISTERPARTS_H
-#define VEXEL_FUNCTIONREGISTERPARTS_H
+#ifndef VEXEL_FUNCTIONSREGISTERPARTS_H
+#define VEXEL_FUNCTIONSREGISTERPARTS_H
 
 // The parts of register_functions, each compiled in a file of its own and
 // called in this order:

@@ -1,6 +1,6 @@
-#include "RegisterFunctions.h"
+#include "FunctionsRegister.h"
 
-#include "FunctionRegisterParts.h"
+#include "FunctionsRegisterParts.h"
 
 namespace Vexel {
 

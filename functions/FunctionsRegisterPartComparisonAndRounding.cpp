@@ -1,6 +1,6 @@
 // The module functions cmp, cmpt, iszero, equal, floor, ceil and trunc.
 
-#include "FunctionRegisterParts.h"
+#include "FunctionsRegisterParts.h"
 
 #include <boost/python/def.hpp>
 
