@@ -37,6 +37,7 @@
 #include "FixedArray.h"
 #include "OverloadFront.h"
 #include "PythonIndex.h"
+#include "ThreadEndParking.h"
 
 namespace Vexel {
 namespace detail {
@@ -61,10 +62,13 @@ bool readExactElement(PyObject* object, T& result)
 
 // f() for the interpreter's C code, which no C++ exception may cross: an
 // exception becomes the Python error the binding library makes of it, and
-// the result failed. The unwinding that ends a thread passes on.
+// the result failed. A thread that a finalizing interpreter ends inside f()
+// parks before anything unwinds, as in a bound call; any other unwinding
+// that ends a thread passes on.
 template <class F, class R>
 R guarded(F f, R failed)
 {
+    parkThisThreadIfFinalizationEndsIt();
     try
     {
         return f();

@@ -55,11 +55,17 @@ class ThreadEndHandler
 // its argument conversions.
 bool callWithThreadEndHandler(const bpd::exception_handler& next, const boost::function0<void>& call)
 {
-    static thread_local const ThreadEndHandler handler;
+    parkThisThreadIfFinalizationEndsIt();
     return next(call);
 }
 
 } // namespace
+
+void parkThisThreadIfFinalizationEndsIt()
+{
+    static thread_local const ThreadEndHandler handler;
+    (void)handler;
+}
 
 void parkUntilProcessExit()
 {

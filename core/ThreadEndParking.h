@@ -19,6 +19,10 @@ namespace Vexel {
 // frame of it unwinds. Called once, as the module is made.
 void parkThreadsEndedByFinalization();
 
+// The same for the calling thread at once: for the slots the library puts
+// in the interpreter's own type slots, which no bound call precedes.
+void parkThisThreadIfFinalizationEndsIt();
+
 } // namespace Vexel
 
 #endif
