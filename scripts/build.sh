@@ -2,8 +2,8 @@
 # Configures and builds one build tree: scripts/build.sh DIR [cmake options...]
 #
 # Parallel jobs: one per core, but no more than the available memory holds.
-# The heaviest compiles (vectorize/BasicTypes.cpp and the registration files)
-# peak at 1.0 GB in the release build and 2.4 GB under the sanitizers; the
+# The heaviest compiles (the precompiled headers and the registration files)
+# peak at 1.0 GB in the release build and 1.2 GB under the sanitizers; the
 # per-job figures below leave room above that as the class families grow.
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, is taken as it is.
 set -euo pipefail
@@ -19,7 +19,7 @@ for option in "$@"; do
     -DVEXEL_SANITIZE=OFF | -DVEXEL_SANITIZE:BOOL=OFF) sanitize=no ;;
   esac
 done
-[ "$sanitize" = yes ] && per_job_mb=3072
+[ "$sanitize" = yes ] && per_job_mb=2048
 available_mb=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo)
 jobs=$(( available_mb / per_job_mb ))
 cores=$(nproc)

@@ -23,11 +23,15 @@ ctest_progress() {
   grep -oE '^ *[0-9]+/[0-9]+ Test' "$1" | tail -n 1 | sed -E 's/ *Test$//; s/^ *//; s/$/ tests done/'
 }
 
-# Which pytest run ctest is in, and pytest's "[ NN%]".
+# Each pytest run ctest has started, with its last "[ NN%]", as
+# "pytest 40%; pytest-one-thread 35%".
 pytest_progress() {
-  local name
-  name=$(grep -oE '^ *Start +[0-9]+: [^ ]+' "$1" | tail -n 1 | sed -E 's/.*: //')
-  echo "$name $(percent_progress "$1")"
+  local number name runs=()
+  while read -r number name; do
+    runs+=("$name $(grep -E "^$number: " "$1" | grep -o '\[ *[0-9]*%\]' | tail -n 1 | tr -d '[] ')")
+  done < <(grep -oE '^ *Start +[0-9]+: [^ ]+' "$1" | sed -E 's/^ *Start +//; s/:/ /')
+  local IFS=';'
+  echo "${runs[*]}" | sed 's/;/; /g'
 }
 
 # ctest's closing lines in a log: from its "tests passed" line on.
@@ -55,11 +59,11 @@ run_cpp() {
 }
 
 # The Python suite: two ctest entries (the default worker pool, one thread)
-# that each run pytest over tests/python.
+# that each run pytest over tests/python, side by side.
 run_python() {
   local dir=$1 log=$log_dir/$(basename "$1")-pytest.log status=0 number name line
-  banner "Python tests ($dir): ctest -L python (pytest, then pytest with one thread)"
-  run_logged "$log" pytest_progress ctest --test-dir "$dir" --output-on-failure -V -L python || status=$?
+  banner "Python tests ($dir): ctest -L python (pytest, and pytest with one thread, side by side)"
+  run_logged "$log" pytest_progress ctest --test-dir "$dir" --output-on-failure -V -j2 -L python || status=$?
   if [ "$status" -ne 0 ]; then
     # pytest's report of its failures, each run's under its name, or the
     # end of a run that ended early.
@@ -109,5 +113,5 @@ banner "deps: scripts/install-deps.sh test"
 bash scripts/install-deps.sh test || { summary+=("installing packages FAILED"); finish 1; }
 
 build_and_test build -DVEXEL_BUILD_TESTS=ON
-build_and_test build-sanitize -DVEXEL_BUILD_TESTS=ON -DVEXEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_and_test build-sanitize -DVEXEL_BUILD_TESTS=ON -DVEXEL_SANITIZE=ON
 finish 0

@@ -1,4 +1,5 @@
 import contextlib
+import gc
 import os
 
 import pytest
@@ -39,6 +40,9 @@ def int_array(items):
 
 
 def pytest_collection_finish(session):
+    # The collected cases live until the run ends: the collector need not
+    # walk them again on every gc.collect() a test makes.
+    gc.freeze()
     # The cases that run in child interpreters start them now (child_pool.py).
     if not session.config.option.collectonly:
         child_pool.start_modules(session.items)

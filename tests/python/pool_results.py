@@ -1,11 +1,14 @@
 """Runs a child script that compares the module's results with expected
 ones, in an interpreter whose module runs tasks on four threads and in one
 that runs them inline. The script starts with CHECKS, calls
-check(name, data, expected) with numpy arrays and ends by printing lines."""
+check(name, data, expected) with numpy arrays and ends by printing lines.
+A test module starts both children of its script from start_children
+(child_pool.py), so they run while the other tests do."""
 
 import os
 
 from binding_classes import run_in_child
+from child_pool import Children
 
 CHECKS = r'''
 import hashlib
@@ -26,10 +29,19 @@ def run(code, threads):
     return run_in_child(CHECKS + code + "\nprint('\\n'.join(lines))\n", timeout=300, env=env).splitlines()
 
 
+RUNS = Children(run)
+
+
+def start(code):
+    """Starts the two children of code."""
+    for threads in (1, 4):
+        RUNS.start((code, threads))
+
+
 def assert_same_with_and_without_the_pool(code, checks):
     """Every check agrees with its expected value, and both runs give the
     same lines."""
-    inline, pooled = run(code, 1), run(code, 4)
+    inline, pooled = RUNS.result(code, 1), RUNS.result(code, 4)
     assert [line for line in inline if 'DIFFERENT' in line] == []
     assert len(inline) == checks
     assert inline == pooled

@@ -6,6 +6,7 @@ import pytest
 
 import vexel
 from binding_classes import run_in_child
+from child_pool import Children
 
 
 def _state(value):
@@ -90,5 +91,14 @@ print(alone == together)
 """
 
 
+THREADS_CHILD = Children(lambda: run_in_child(THREADS, timeout=240))
+
+
+def start_children(items):
+    """The child of the threads case (see child_pool.py)."""
+    if any(item.originalname == "test_array_operations_from_four_threads" for item in items):
+        THREADS_CHILD.start(())
+
+
 def test_array_operations_from_four_threads():
-    assert run_in_child(THREADS, timeout=240).strip() == "True"
+    assert THREADS_CHILD.result().strip() == "True"

@@ -9,7 +9,7 @@ them inline."""
 
 import pytest
 
-from pool_results import assert_same_with_and_without_the_pool
+from pool_results import assert_same_with_and_without_the_pool, start
 
 pytest.importorskip("numpy")
 
@@ -91,6 +91,10 @@ check_array('divp', vexel.divp(vx, vy), np.int32, wrap(divp))
 check_array('modp', vexel.modp(vx, vy), np.int32, wrap(x - y * divp))
 check_array('divp(x, -3)', vexel.divp(vx, -3), np.int32, wrap(-((-x) // -3)))
 '''
+
+
+def start_children(items):
+    start(CHILD)
 
 
 def test_function_results_match_with_and_without_the_pool():

@@ -8,7 +8,7 @@ them inline."""
 
 import pytest
 
-from pool_results import assert_same_with_and_without_the_pool
+from pool_results import assert_same_with_and_without_the_pool, start
 
 pytest.importorskip("numpy")
 
@@ -110,6 +110,10 @@ for kind, cls, color, plane_cls, dtype in [
         check_grid(kind + ' g.a[mask]=v', e, dtype, np.concatenate([np.where(chosen, b, a)[..., :3],
                                                                np.where(chosen, s, a[..., 3:])], axis=2))
 '''
+
+
+def start_children(items):
+    start(CHILD)
 
 
 def test_grid_results_match_numpy_with_and_without_the_pool():

@@ -10,6 +10,7 @@ import os
 import pytest
 
 from binding_classes import run_in_child
+from child_pool import Children
 
 CHILD = r'''
 import hashlib, random, struct, vexel
@@ -153,13 +154,13 @@ def threads_env(threads):
     return env
 
 
-def run(threads, length):
-    return run_in_child(CHILD % {"length": length}, timeout=300, env=threads_env(threads)).splitlines()
+OVERLAP_CHILDREN = Children(lambda threads, length: run_in_child(
+    CHILD % {"length": length}, timeout=300, env=threads_env(threads)).splitlines())
 
 
 @pytest.mark.parametrize("length", LENGTHS)
 def test_overlapping_views_give_the_one_thread_result(length):
-    inline, pooled = run(1, length), run(None, length)
+    inline, pooled = OVERLAP_CHILDREN.result(1, length), OVERLAP_CHILDREN.result(None, length)
     assert len(inline) == CHILD.count("\n    ('")
     assert pooled == inline
 
@@ -176,6 +177,20 @@ print(a.reduce())
 '''
 
 
+REPRODUCTION_CHILDREN = Children(lambda threads: run_in_child(REPRODUCTION, env=threads_env(threads)))
+
+
 @pytest.mark.parametrize("threads", [None, 1])
 def test_a_masked_reference_reading_its_neighbours(threads):
-    assert run_in_child(REPRODUCTION, env=threads_env(threads)).split() == ["4000001"]
+    assert REPRODUCTION_CHILDREN.result(threads).split() == ["4000001"]
+
+
+def start_children(items):
+    """The children of the selected cases (see child_pool.py)."""
+    for item in items:
+        params = item.callspec.params
+        if item.originalname == "test_overlapping_views_give_the_one_thread_result":
+            for threads in (1, None):
+                OVERLAP_CHILDREN.start((threads, params["length"]))
+        else:
+            REPRODUCTION_CHILDREN.start((params["threads"],))

@@ -107,7 +107,8 @@ def bits(kind, value):
     code = STRUCT_FORMATS[kind.code]
     if isinstance(value, (int, float)):
         return struct.pack(code, value)
-    return tuple(struct.pack(code, c) for c in value)
+    components = tuple(value)
+    return struct.pack(code * len(components), *components)
 
 
 def requires_ieee(kind):
@@ -149,24 +150,34 @@ def random_integer(kind, rng):
 def random_integer_vectors(kind, seed):
     """Random vectors of an integer kind without a zero component (any of them
     may divide)."""
-    rng = random.Random(seed)
-    return make(kind, [tuple(random_integer(kind, rng) for _ in range(kind.family.dimension))
-                       for _ in range(LENGTH)])
+    return random_vectors(kind, seed)
 
 
 def random_vectors(kind, seed):
     """Random vectors with, here and there, zero, tiny and non-finite ones;
-    of an integer kind, wrapping values."""
-    if is_integer_kind(kind):
-        return random_integer_vectors(kind, seed)
+    of an integer kind, wrapping values. The items are drawn once for each
+    element type, dimension and seed; each call makes a new array of them."""
+    key = (kind.code, kind.family.dimension, seed)
+    if key not in _DRAWN_ITEMS:
+        _DRAWN_ITEMS[key] = _draw_vector_items(kind, seed)
+    return make(kind, _DRAWN_ITEMS[key])
+
+
+_DRAWN_ITEMS = {}
+
+
+def _draw_vector_items(kind, seed):
     rng = random.Random(seed)
+    dimension = kind.family.dimension
+    if is_integer_kind(kind):
+        return [tuple(random_integer(kind, rng) for _ in range(dimension)) for _ in range(LENGTH)]
     small, smaller = tiny_components(kind)
     specials = [(0, 0, 0, 0), (-0.0, 0, 0, 0), (small, 0, 0, 0), (small, -small, smaller, small),
                 (smaller, 0, 0, 0), (NAN, 1, 2, 3), (INF, 1, 0, 1), (-INF, -INF, 3, INF)]
-    items = [tuple(rng.uniform(-10, 10) for _ in range(kind.family.dimension)) for _ in range(LENGTH)]
+    items = [tuple(rng.uniform(-10, 10) for _ in range(dimension)) for _ in range(LENGTH)]
     for k, special in enumerate(specials):
         items[(k * 97 + seed) % LENGTH] = special
-    return make(kind, items)
+    return items
 
 
 def other_kind(kind):
