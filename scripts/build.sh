@@ -33,8 +33,9 @@ fi
 
 # The compiler cache is shared by clones in other folders; it caches the
 # files that use a precompiled header when told that the header's macros and
-# the time macros may be left out of its key.
-export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+# the time macros may be left out of its key, and hashes that header (some
+# 460 MB) once per build, not once per file, with its inode cache.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_INODECACHE=true
 source "$root/scripts/report.sh"
 name=$(basename "$dir")
 configure_log=$log_dir/$name-configure.log
