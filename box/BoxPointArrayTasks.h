@@ -125,7 +125,7 @@ template <class V>
 FixedArray<int> boxIntersectsArray(Veriv::Box<V>& box, const FixedArray<V>& points)
 {
     const Py_ssize_t length = points.len();
-    FixedArray<int> result(length);
+    FixedArray<int> result(length, LeaveUninitialized);
     IntersectsTask<V> task(box, points, result);
     dispatchTask(task, static_cast<size_t>(length));
     return result;

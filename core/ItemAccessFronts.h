@@ -68,9 +68,9 @@ bool readExactElement(PyObject* object, T& result)
 template <class F, class R>
 R guarded(F f, R failed)
 {
-    parkThisThreadIfFinalizationEndsIt();
     try
     {
+        parkThisThreadIfFinalizationEndsIt();
         return f();
     }
     catch (abi::__forced_unwind&)

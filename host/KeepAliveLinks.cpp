@@ -3,6 +3,8 @@
 #include <boost/python.hpp>
 #include <boost/python/object/life_support.hpp>
 
+#include <unordered_set>
+
 namespace bp = boost::python;
 
 namespace VexelHost {
@@ -17,6 +19,10 @@ struct KeepAliveLink
 
 PyTypeObject* s_linkType = nullptr;
 ternaryfunc s_releaseKept = nullptr;
+destructor s_deallocLink = nullptr;
+// The live links that have answered a call while Python code held them
+// (under the interpreter lock).
+std::unordered_set<PyObject*> s_reachedLinks;
 
 KeepAliveLink* asLink(PyObject* object) { return reinterpret_cast<KeepAliveLink*>(object); }
 
@@ -25,9 +31,11 @@ KeepAliveLink* asLink(PyObject* object) { return reinterpret_cast<KeepAliveLink*
 // own up, or the collector calls through it). Python code reaching a link
 // holds one more: then a call of that form may be the interpreter's, as the
 // object dies, or Python code's, with any dead weak reference. Either way
-// the link keeps what it holds (it lets go when Python code lets go of it)
-// and the call answers None: the interpreter would print an exception it
-// cannot pass on.
+// the link keeps what it holds (it lets go when it dies) and the call
+// answers None: the interpreter would print an exception it cannot pass on.
+// From then on the link is reached: the interpreter's one call may have been
+// made, so a later call, even through the last reference, is Python code's
+// and does the same.
 PyObject* releaseKept(PyObject* self, PyObject* args, PyObject* keywords)
 {
     PyObject* ref = PyTuple_Check(args) && PyTuple_GET_SIZE(args) == 1 ? PyTuple_GET_ITEM(args, 0) : nullptr;
@@ -38,9 +46,26 @@ PyObject* releaseKept(PyObject* self, PyObject* args, PyObject* keywords)
         PyErr_SetString(PyExc_TypeError, "a keep-alive link is called only when the object it serves dies");
         return nullptr;
     }
-    if (Py_REFCNT(self) > 1)
+    if (Py_REFCNT(self) > 1 || s_reachedLinks.count(self) != 0)
+    {
+        try
+        {
+            s_reachedLinks.insert(self);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return PyErr_NoMemory();
+        }
         Py_RETURN_NONE;
+    }
     return s_releaseKept(self, args, keywords);
+}
+
+// A link's own deallocation releases what it still keeps.
+void deallocLink(PyObject* self)
+{
+    s_reachedLinks.erase(self);
+    s_deallocLink(self);
 }
 
 // The type of the link between two throwaway objects, if it has the layout
@@ -74,6 +99,8 @@ void prepareKeepAliveLinks()
         return;
     s_releaseKept = type->tp_call;
     type->tp_call = releaseKept;
+    s_deallocLink = type->tp_dealloc;
+    type->tp_dealloc = deallocLink;
     // The type's `__call__` wraps the unchecked function; calls go through
     // the slot alone.
     if (PyDict_DelItemString(type->tp_dict, "__call__") != 0)

@@ -66,5 +66,6 @@ echo "build: $compiled files compiled, $warnings warnings, in $(duration $(( $(d
   "log: $(shown_path "$build_log")"
 if [ "$warnings" -gt 0 ]; then
   echo "--- the warnings, cut to 200 characters (in full in the log) ---"
-  grep 'warning:' "$build_log" | sort -u | head -n 40 | cut -c 1-200
+  # (sed reads all of its input: no writer before it dies of a closed pipe)
+  grep 'warning:' "$build_log" | sort -u | sed -n 1,40p | cut -c 1-200
 fi

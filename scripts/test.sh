@@ -23,13 +23,29 @@ ctest_progress() {
   grep -oE '^ *[0-9]+/[0-9]+ Test' "$1" | tail -n 1 | sed -E 's/ *Test$//; s/^ *//; s/$/ tests done/'
 }
 
+# The tests ctest has started in a log, a line each: "NUMBER NAME".
+ctest_runs() {
+  grep -oE '^ *Start +[0-9]+: [^ ]+' "$1" | sed -E 's/^ *Start +//; s/:/ /'
+}
+
+# The lines of test NUMBER in a log of ctest -V, without their "NUMBER: ".
+run_lines() {
+  grep -E "^$2: " "$1" | sed -E "s/^$2: //"
+}
+
+# pytest's closing summary line in a log of run NUMBER's lines, if any.
+pytest_summary() {
+  run_lines "$1" "$2" | grep -E '^=* ?([0-9]+ (passed|failed|skipped|errors?|deselected|xfailed|xpassed|warnings?),? ?)+.* in [0-9.]+s' |
+    tail -n 1 | sed -E 's/^=+ //; s/ =+$//'
+}
+
 # Each pytest run ctest has started, with its last "[ NN%]", as
 # "pytest 40%; pytest-one-thread 35%".
 pytest_progress() {
   local number name runs=()
   while read -r number name; do
-    runs+=("$name $(grep -E "^$number: " "$1" | grep -o '\[ *[0-9]*%\]' | tail -n 1 | tr -d '[] ')")
-  done < <(grep -oE '^ *Start +[0-9]+: [^ ]+' "$1" | sed -E 's/^ *Start +//; s/:/ /')
+    runs+=("$name $(run_lines "$1" "$number" | grep -o '\[ *[0-9]*%\]' | tail -n 1 | tr -d '[] ')")
+  done < <(ctest_runs "$1")
   local IFS=';'
   echo "${runs[*]}" | sed 's/;/; /g'
 }
@@ -65,29 +81,31 @@ run_python() {
   banner "Python tests ($dir): ctest -L python (pytest, and pytest with one thread, side by side)"
   run_logged "$log" pytest_progress ctest --test-dir "$dir" --output-on-failure -V -j2 -L python || status=$?
   if [ "$status" -ne 0 ]; then
-    # pytest's report of its failures, each run's under its name, or the
-    # end of a run that ended early.
+    # pytest's report of its failures, each run's under its name, and the
+    # end of each run that ended early (a crash, a sanitizer's report).
     echo "--- from $(shown_path "$log") ---"
-    if grep -qE '^[0-9]+: =+ (FAILURES|ERRORS) =+' "$log"; then
-      awk '
-        /^ *Start +[0-9]+: / { n = $0; sub(/^ *Start +/, "", n); split(n, p, ": "); name[p[1]] = p[2] }
-        match($0, /^[0-9]+: /) {
-          num = substr($0, 1, RLENGTH - 2); text = substr($0, RLENGTH + 1)
-          if (text ~ /^=+ (FAILURES|ERRORS) =+$/) { inside[num] = 1; print "--- the failures of " name[num] " ---" }
-          if (inside[num]) print text
-          if (text ~ /^[0-9]+ (passed|failed|error|errors|skipped)[ ,].* in [0-9.]+s/) inside[num] = 0
-        }' "$log"
-    else
-      tail -n 80 "$log"
-    fi
+    awk '
+      /^ *Start +[0-9]+: / { n = $0; sub(/^ *Start +/, "", n); split(n, p, ": "); name[p[1]] = p[2] }
+      match($0, /^[0-9]+: /) {
+        num = substr($0, 1, RLENGTH - 2); text = substr($0, RLENGTH + 1)
+        if (text ~ /^=+ (FAILURES|ERRORS) =+$/) { inside[num] = 1; print "--- the failures of " name[num] " ---" }
+        if (inside[num]) print text
+        if (text ~ /^[0-9]+ (passed|failed|error|errors|skipped)[ ,].* in [0-9.]+s/) inside[num] = 0
+      }' "$log"
+    while read -r number name; do
+      if [ -z "$(pytest_summary "$log" "$number")" ]; then
+        echo "--- the end of $name, which ended early ---"
+        run_lines "$log" "$number" | tail -n 60
+      fi
+    done < <(ctest_runs "$log")
+    [ -n "$(ctest_runs "$log")" ] || tail -n 80 "$log"
   fi
   # pytest's own summary line of each run, with the run's name.
   while read -r number name; do
-    line=$(grep -E "^$number: ([0-9]+ (passed|failed|skipped|errors?|deselected|xfailed|xpassed|warnings?),? ?)+.* in [0-9.]+s" "$log" |
-      tail -n 1 | sed -E "s/^$number: //; s/^=+ //; s/ =+$//")
+    line=$(pytest_summary "$log" "$number")
     echo "${line:-no pytest summary line} ($name)"
     summary+=("${line:-no pytest summary line} ($name, $dir)")
-  done < <(grep -oE '^ *Start +[0-9]+: [^ ]+' "$log" | sed -E 's/^ *Start +//; s/:/ /')
+  done < <(ctest_runs "$log")
   ctest_summary "$log"
   echo "log: $(shown_path "$log")"
   return "$status"

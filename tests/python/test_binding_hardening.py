@@ -210,6 +210,23 @@ for cycle in (False, True):
     assert alive() is None and unraisable == [], unraisable
 sys.unraisablehook = sys.__unraisablehook__
 
+# Once its element has died while Python code held it, a link called through
+# its last reference still does nothing to the weak reference it is given,
+# which is not its own; the array goes with the link.
+array = cls(*args)
+element = array[0]
+alive = weakref.ref(array)
+del array
+links = [weakref.getweakrefs(element)[0].__callback__]
+del element
+dead = weakref.ref(cls(*args))
+held = [dead, dead]
+count = sys.getrefcount(dead)
+assert links.pop()(dead) is None
+assert sys.getrefcount(dead) == count
+gc.collect()
+assert alive() is None
+
 # A cycle reached from outside stays; it goes with the last outside reference.
 va = cls(*args)
 va.first = va[0]

@@ -147,15 +147,10 @@ def random_integer(kind, rng):
     return wrapped(kind, n) or 1
 
 
-def random_integer_vectors(kind, seed):
-    """Random vectors of an integer kind without a zero component (any of them
-    may divide)."""
-    return random_vectors(kind, seed)
-
-
 def random_vectors(kind, seed):
     """Random vectors with, here and there, zero, tiny and non-finite ones;
-    of an integer kind, wrapping values. The items are drawn once for each
+    of an integer kind, wrapping values without a zero component (any of them
+    may divide). The items are drawn once for each
     element type, dimension and seed; each call makes a new array of them."""
     key = (kind.code, kind.family.dimension, seed)
     if key not in _DRAWN_ITEMS:
