@@ -117,9 +117,9 @@ void runGridLoop(FixedArray2D<R>& out, F f, const FixedArray2D<E>&... in)
         if (!packed)
             stridedLoop<Update>(writeCursor(out), out.lengthX(), start, end, f, readCursor(in)...);
         else if constexpr (Update)
-            packedUpdate(out.data(), start, end, f, static_cast<const E*>(in.data())...);
+            runVectorizedLoop<&packedUpdate<R, F, E...>>(out.data(), start, end, f, static_cast<const E*>(in.data())...);
         else
-            packedFill(out.data(), start, end, f, static_cast<const E*>(in.data())...);
+            runVectorizedLoop<&packedFill<R, F, E...>>(out.data(), start, end, f, static_cast<const E*>(in.data())...);
     };
     GridTask<decltype(range)> task(range);
     dispatchTask(task, n);
@@ -162,7 +162,7 @@ template <class E, class Test>
 bool gridAny(const FixedArray2D<E>& g, Test test)
 {
     if (detail::isPacked(g))
-        return detail::packedAny(static_cast<const E*>(g.data()), g.len(), test);
+        return runVectorizedLoop<&detail::packedAny<Test, E>>(static_cast<const E*>(g.data()), g.len(), test);
     const detail::GridCursor<const E> cursor = detail::readCursor(g);
     bool found = false;
     for (size_t y = 0; y < g.lengthY(); ++y)

@@ -33,7 +33,7 @@ T arraySum(const FixedArray<T>& a)
     if constexpr (isWrappingInteger<T>)
     {
         if (!a.isMaskedReference() && a.stride() == 1)
-            return detail::contiguousIntegerSum(a.data(), length);
+            return runVectorizedLoop<&detail::contiguousIntegerSum<T>>(a.data(), length);
     }
     T sum = T(0);
     for (size_t i = 0; i < length; ++i)

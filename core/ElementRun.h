@@ -81,7 +81,7 @@ struct ElementRun
     template <class Visit>
     void visit(size_t start, Py_ssize_t step, size_t count, Visit visit) const
     {
-        visitPart(start, step, count, 0, count, visit);
+        runVectorizedLoop<&ElementRun::visitPart<Visit>>(this, start, step, count, 0, count, visit);
     }
 
     // out[k] = element start + k * step for k in [begin, end). A strided
@@ -119,13 +119,17 @@ struct ElementRun
     template <class Visit>
     void visitApart(size_t start, Py_ssize_t step, size_t count, Visit visit) const
     {
-        runApart(count, [&](size_t begin, size_t end) { visitPart(start, step, count, begin, end, visit); });
+        runApart(count, [&](size_t begin, size_t end) {
+            runVectorizedLoop<&ElementRun::visitPart<Visit>>(this, start, step, count, begin, end, visit);
+        });
     }
 
     // copyPart over the whole run, as tasks over the pool for a long run.
     void copyApart(size_t start, Py_ssize_t step, size_t count, std::remove_const_t<T>* out) const
     {
-        runApart(count, [&](size_t begin, size_t end) { copyPart(start, step, count, begin, end, out); });
+        runApart(count, [&](size_t begin, size_t end) {
+            runVectorizedLoop<&ElementRun::copyPart>(this, start, step, count, begin, end, out);
+        });
     }
 
   private:

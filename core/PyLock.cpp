@@ -1,5 +1,6 @@
 #include "PyLock.h"
 
+#include "PythonInternals.h"
 #include "ThreadEndParking.h"
 
 #include <zid/ZidExc.h>
@@ -12,7 +13,7 @@ namespace {
 // True when the calling thread holds the interpreter lock.
 bool holdsGil()
 {
-    PyThreadState* current = _PyThreadState_UncheckedGet();
+    PyThreadState* current = currentThreadStateOrNull();
     return current && PyGILState_GetThisThreadState() == current;
 }
 
@@ -32,7 +33,7 @@ bool threadHoldsGil()
 template <class Take>
 auto takeLockOrPark(Take take) noexcept
 {
-    if (_Py_IsFinalizing())
+    if (interpreterIsFinalizing())
         parkUntilProcessExit();
     try
     {

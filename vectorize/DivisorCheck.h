@@ -109,7 +109,7 @@ bool hasZeroDivisor(const FixedArray<U>& divisor)
     {
         const size_t length = static_cast<size_t>(divisor.len());
         if (!divisor.isMaskedReference() && divisor.stride() == 1)
-            return unitStrideAny<ZeroDivisor<U>>(divisor.data(), length);
+            return runVectorizedLoop<&unitStrideAny<ZeroDivisor<U>, U>>(divisor.data(), length);
         for (size_t i = 0; i < length; ++i)
             if (ZeroDivisor<U>::test(divisor[i]))
                 return true;

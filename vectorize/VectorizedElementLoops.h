@@ -42,7 +42,7 @@ struct StoreResult
     template <class R, class... Cursors>
     static void unitStride(size_t start, size_t end, ArrayCursor<R> result, Cursors... cursors)
     {
-        unitStrideLoop<Op>(result.first, start, end, cursors...);
+        runVectorizedLoop<&unitStrideLoop<Op, R, Cursors...>>(result.first, start, end, cursors...);
     }
 };
 
@@ -60,7 +60,7 @@ struct ChangeInPlace
     template <class... Cursors>
     static void unitStride(size_t start, size_t end, Cursors... cursors)
     {
-        unitStrideVoidLoop<Op>(start, end, cursors...);
+        runVectorizedLoop<&unitStrideVoidLoop<Op, Cursors...>>(start, end, cursors...);
     }
 };
 
