@@ -21,6 +21,8 @@ import subprocess
 import sys
 import timeit
 
+from pool_threads import pool_header
+
 ROUNDS = 7
 
 
@@ -73,6 +75,7 @@ def main():
         return
     load = os.getloadavg()
     pool, single = child(False), child(True)
+    print(pool_header(None))
     print("load average %.1f %.1f %.1f, %d CPUs" % (load + (os.cpu_count(),)))
     print("%-34s %9s %9s %7s" % ("", "pool us", "1 thr us", "ratio"))
     for name in ("QuatfArray(EulerfArray)  1e+06", "IntArray(FloatArray)  1e+06"):

@@ -17,6 +17,7 @@ import timeit
 import numpy as np
 
 import vexel
+from pool_threads import this_process_header
 
 
 def to_vexel(values):
@@ -76,6 +77,7 @@ def main():
     assert tuple(low) == tuple(npp.min(axis=0).tolist()) and tuple(high) == tuple(npp.max(axis=0).tolist())
 
     print(f"Box3f over a V3fArray of {args.length} points against numpy (N, 3) float32")
+    print(this_process_header())
     print(f"{'op':<11} {'vexel ms':>9} {'numpy ms':>9} {'ratio':>6}")
     for name, vexel_fn, numpy_fn in OPERATIONS:
         tv, tn = best_times(vexel_fn, numpy_fn, (vp, vb, npp, nb), args.number, args.repeat)

@@ -19,6 +19,7 @@ import timeit
 import numpy as np
 
 import vexel
+from pool_threads import this_process_header
 
 
 def numpy_points(m, a):
@@ -54,6 +55,7 @@ def main():
     assert np.allclose(np.array([[got[i].x, got[i].y, got[i].z] for i in range(5)]),
                        numpy_points(mn, values[:5]), rtol=1e-5)
 
+    print(this_process_header())
     forms = [
         ("multVecMatrix", lambda: m.multVecMatrix(array), [lambda: numpy_points(mn, values),
                                                            lambda: numpy_points_affine(mn, values)]),

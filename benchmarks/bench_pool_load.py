@@ -24,6 +24,7 @@ import sys
 import time
 
 from bench_speed import run_child
+from pool_threads import pool_header
 
 CASES = (
     ("FloatArray +", 10**6, 300),
@@ -87,6 +88,7 @@ def main():
     args = parser.parse_args()
     cores = os.cpu_count()
     print("hardware threads %d, CPUs this process may run on %d" % (cores, len(os.sched_getaffinity(0))))
+    print(pool_header(None))
     if args.phase in ("both", "quiet"):
         phase("quiet", args.rounds)
     if args.phase in ("both", "busy"):

@@ -16,6 +16,7 @@ import timeit
 import numpy as np
 
 import vexel
+from pool_threads import this_process_header
 
 CLASSES = [
     ("FloatArray", vexel.FloatArray, np.float32),
@@ -64,6 +65,7 @@ def main():
 
     rng = np.random.default_rng(12345)
     sizes = [(10 ** 6, 20), (10 ** 2, 20000)]
+    print(this_process_header())
     print(f"{'class':<12} {'op':<7} {'n':>8} {'vexel us':>10} {'numpy us':>10} {'ratio':>7}")
     for name, cls, dtype in CLASSES:
         for length, number in sizes:

@@ -17,6 +17,7 @@ import timeit
 import numpy as np
 
 import vexel
+from pool_threads import this_process_header
 
 
 def numpy_product(a, b):
@@ -80,6 +81,7 @@ def main():
         vv[i] = tuple(v)
 
     print(f"QuatfArray of {args.length} elements against numpy (N, 4) float32")
+    print(this_process_header())
     print(f"{'op':<7} {'vexel ms':>9} {'numpy ms':>9} {'ratio':>6}")
     for name, vexel_fn, numpy_fn in OPERATIONS:
         tv, tn = best_times(vexel_fn, numpy_fn, (vq, vv, nq, nv), args.number, args.repeat)

@@ -18,6 +18,8 @@ import subprocess
 import sys
 import timeit
 
+from pool_threads import pool_header
+
 # numpy's own threading and cache settings stay at their defaults here.
 for name in ("OPENBLAS_CORETYPE", "OPENBLAS_L2_SIZE"):
     os.environ.pop(name, None)
@@ -121,9 +123,9 @@ def main():
     pooled = run_child(threads)
     inline = run_child("1")
     load_after = os.getloadavg()
-    cores = os.cpu_count()
-    print("hardware threads %d; default pool %s threads; load average %.1f before, %.1f after"
-          % (cores, threads or min(cores, 8), load_before[0], load_after[0]))
+    print(pool_header(threads))
+    print("hardware threads %d; load average %.1f before, %.1f after"
+          % (os.cpu_count(), load_before[0], load_after[0]))
     print("%-30s %10s %10s" % ("ratio to numpy", "pool", "1 thread"))
     for name, value in inline["ratios"].items():
         pool_value = pooled["ratios"].get(name)

@@ -21,6 +21,8 @@ import subprocess
 import sys
 import timeit
 
+from pool_threads import pool_header
+
 
 def in_turns(ours, theirs, number, repeat):
     """Median seconds per call of ours and of theirs, timed in turns."""
@@ -57,10 +59,9 @@ def main(measure, description):
         runs["pool"].append(_child(script, threads, rest))
         runs["1 thread"].append(_child(script, "1", rest))
     load_after = os.getloadavg()
-    cpus = len(os.sched_getaffinity(0))
-    print("CPUs %d; pool: VEXEL_NUM_THREADS %s; %d runs each; load average (1, 5, 15 min) "
-          "%.1f %.1f %.1f before, %.1f %.1f %.1f after"
-          % (cpus, threads or "unset (default)", args.runs, *load_before, *load_after))
+    print(pool_header(threads))
+    print("1 thread: VEXEL_NUM_THREADS=1; %d runs each; load average (1, 5, 15 min) "
+          "%.1f %.1f %.1f before, %.1f %.1f %.1f after" % (args.runs, *load_before, *load_after))
     print("%-28s %10s %10s %8s %10s %8s  %s" % ("case", "numpy ms", "pool ms", "ratio", "1 thr ms", "ratio",
                                              "ratio range pool / 1 thread"))
     for name in runs["1 thread"][0]:

@@ -17,6 +17,7 @@ import timeit
 import numpy as np
 
 import vexel
+from pool_threads import this_process_header
 
 
 def numpy_cross(a, b):
@@ -79,6 +80,7 @@ def main():
     va, vb = to_vexel(na), to_vexel(nb)
 
     print(f"V2fArray of {args.length} elements against numpy (N, 2) float32")
+    print(this_process_header())
     print(f"{'op':<11} {'vexel ms':>9} {'numpy ms':>9} {'ratio':>6}")
     for name, vexel_fn, numpy_fns in OPERATIONS:
         tv, tn = best_times(vexel_fn, numpy_fns, (va, vb, na, nb), args.number, args.repeat)

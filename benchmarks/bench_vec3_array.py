@@ -20,6 +20,7 @@ import timeit
 import numpy as np
 
 import vexel
+from pool_threads import this_process_header
 
 
 def numpy_cross(a, b):
@@ -109,6 +110,7 @@ def main():
         operations, title = OPERATIONS, ("V3fArray", "float32")
 
     print(f"{title[0]} of {args.length} elements against numpy (N, 3) {title[1]}")
+    print(this_process_header())
     print(f"{'op':<11} {'vexel ms':>9} {'numpy ms':>9} {'ratio':>6}")
     for name, vexel_fn, numpy_fns in operations:
         tv, tn = best_times(vexel_fn, numpy_fns, (va, vb, na, nb), args.number, args.repeat)

@@ -17,6 +17,7 @@ import numpy as np
 
 import vexel
 from bench_vec3_array import best_times
+from pool_threads import this_process_header
 
 
 def numpy_dot(a, b):
@@ -61,6 +62,7 @@ def main():
     va, vb = to_vexel(na), to_vexel(nb)
 
     print(f"V4fArray of {args.length} elements against numpy (N, 4) float32")
+    print(this_process_header())
     print(f"{'op':<11} {'vexel ms':>9} {'numpy ms':>9} {'ratio':>6}")
     for name, vexel_fn, numpy_fns in OPERATIONS:
         tv, tn = best_times(vexel_fn, numpy_fns, (va, vb, na, nb), args.number, args.repeat)

@@ -4,8 +4,6 @@
 
 #include "BoxRegister.h"
 
-#include <boost/python/return_internal_reference.hpp>
-
 #include <vec/CopyMethods.h>
 #include <veriv/Matrix44.h>
 

@@ -10,8 +10,8 @@
 
 #include <boost/python/class.hpp>
 #include <boost/python/init.hpp>
-#include <boost/python/return_internal_reference.hpp>
 
+#include <core/KeepAlivePolicies.h>
 #include <core/PythonIndex.h>
 
 #include <type_traits>
@@ -44,7 +44,7 @@ struct Grid2DItem<T, true>
     template <class Class>
     static void define(Class& c)
     {
-        c.def("item", &item, boost::python::return_internal_reference<1>());
+        c.def("item", &item, ReturnInternalReference<1>());
     }
 };
 

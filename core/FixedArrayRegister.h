@@ -7,13 +7,13 @@
 #include <boost/python/class.hpp>
 #include <boost/python/copy_const_reference.hpp>
 #include <boost/python/init.hpp>
-#include <boost/python/return_internal_reference.hpp>
 #include <boost/python/return_value_policy.hpp>
 
 #include <type_traits>
 
 #include "FixedArray.h"
 #include "ItemAccessFronts.h"
+#include "KeepAlivePolicies.h"
 #include "PythonIndex.h"
 
 namespace Vexel {
@@ -51,7 +51,7 @@ struct FixedArrayElementAccess<T, true>
     {
         namespace bp = boost::python;
         c.def("__getitem__", &getitemConst, bp::return_value_policy<bp::copy_const_reference>());
-        c.def("__getitem__", &getitem, bp::return_internal_reference<1>());
+        c.def("__getitem__", &getitem, ReturnInternalReference<1>());
     }
 };
 

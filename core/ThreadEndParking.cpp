@@ -1,8 +1,6 @@
 #include "ThreadEndParking.h"
 
-#include <Python.h>
-
-#include <boost/python/detail/exception_handler.hpp>
+#include "PythonInternals.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -20,18 +18,16 @@ extern "C" void _pthread_cleanup_pop(_pthread_cleanup_buffer* buffer, int execut
 
 namespace Vexel {
 
-namespace bpd = boost::python::detail;
-
 namespace {
 
 // Another cause of the thread's end (a cancellation) unwinds as before.
 void parkIfFinalizing(void*)
 {
-    if (_Py_IsFinalizing())
+    if (interpreterIsFinalizing())
         parkUntilProcessExit();
 }
 
-// The calling thread's handler, from its first bound call to its end.
+// The calling thread's handler, from its first call of the module to its end.
 class ThreadEndHandler
 {
   public:
@@ -50,15 +46,6 @@ class ThreadEndHandler
     std::unique_ptr<_pthread_cleanup_buffer> m_buffer;
 };
 
-// A link of the bindings' handler chain, which every call from Python into a
-// bound function (method, operator, constructor, property) passes before
-// its argument conversions.
-bool callWithThreadEndHandler(const bpd::exception_handler& next, const boost::function0<void>& call)
-{
-    parkThisThreadIfFinalizationEndsIt();
-    return next(call);
-}
-
 } // namespace
 
 void parkThisThreadIfFinalizationEndsIt()
@@ -72,7 +59,5 @@ void parkUntilProcessExit()
     for (;;)
         pause();
 }
-
-void parkThreadsEndedByFinalization() { bpd::register_exception_handler(&callWithThreadEndHandler); }
 
 } // namespace Vexel

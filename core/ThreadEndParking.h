@@ -14,13 +14,12 @@ namespace Vexel {
 
 [[noreturn]] void parkUntilProcessExit();
 
-// From now on, a thread that has made a call into the bindings parks when
-// the finalizing interpreter ends it, wherever it is then, before a single
-// frame of it unwinds. Called once, as the module is made.
-void parkThreadsEndedByFinalization();
-
-// The same for the calling thread at once: for the slots the library puts
-// in the interpreter's own type slots, which no bound call precedes.
+// From now on, the calling thread parks when the finalizing interpreter
+// ends it, wherever it is then, before a single frame of it unwinds. Made
+// first by every call of the module's own bound functions
+// (ThreadEndGuardedOverloads.h) and by the slots the library puts in the
+// interpreter's own type slots, which no bound call precedes; a thread that
+// never calls the module is left as the interpreter made it.
 void parkThisThreadIfFinalizationEndsIt();
 
 } // namespace Vexel

@@ -13,16 +13,19 @@ show("IntArray(7, 5) with a[1:4] = 0", a)
 
 b = vexel.IntArray(a)
 b[0] = 42
-show("a copy shares storage: a", a)
+show("b = IntArray(a); b[0] = 42: a", a)
 
 mask = vexel.IntArray(5)
 mask[::2] = 1
 selected = a[mask]
 show("a[mask] selects elements 0, 2, 4", selected)
 selected[1] = -1
-show("writing through the mask changes a", a)
+show("selected[1] = -1 writes a[2]: a", a)
 
-show("a[::-1] is a new array", a[::-1])
+r = a[::-1]
+r[0] = 99
+show("r = a[::-1]; r[0] = 99: r", r)
+show("a is unchanged: r is a new array", a)
 show("a.ifelse(mask, 100)", a.ifelse(mask, 100))
 
 names = vexel.StringArray("spam", 3)
@@ -50,7 +53,7 @@ points = vexel.V3fArray(3)
 points[0] = v
 points[1] = (4, 5, 6)
 points[2] = w
-show("points.x (a view)", points.x)
+show("points.x", points.x)
 show("points.length()", points.length())
 show("points.dot(v)", points.dot(v))
 print(f"{'points.cross(w)':<34} {[str(p) for p in points.cross(w)]}")
@@ -70,7 +73,16 @@ print(f"{'m.multVecMatrix(points)':<34} {[str(p) for p in m.multVecMatrix(points
 print(f"{'points * m.inverse() * m':<34} {[str(p) for p in points * m.inverse() * m]}")
 ray = vexel.Line3f((0.25, 0.25, 5), (0.25, 0.25, 4))
 print(f"{'ray':<34} {ray}")
-print(f"{'ray.intersectWithTriangle(...)':<34} {ray.intersectWithTriangle((0, 0, 0), (1, 0, 0), (0, 1, 0))}")
+# intersectWithTriangle gives the point, its barycentric coordinates and
+# whether the ray meets the triangle from the front: against the normal
+# (v2 - v1) x (v1 - v0), which is -z for this triangle.
+v0, v1, v2 = (0, 0, 0), (1, 0, 0), (0, 1, 0)
+point, barycentric, front = ray.intersectWithTriangle(v0, v1, v2)
+print(f"{'triangle v0, v1, v2':<34} {(v0, v1, v2)}")
+print(f"{'where the ray meets it':<34} {point}")
+print(f"{'barycentric: weights of v0, v1, v2':<34} {barycentric}")
+print(f"{'front: ray against (v2-v1)x(v1-v0)':<34} {front}")
+print(f"{'front, with v1 and v2 swapped':<34} {ray.intersectWithTriangle(v0, v2, v1)[2]}")
 floor = vexel.Plane3f((0, 0, 1), 2)
 print(f"{'floor.intersect(ray)':<34} {floor.intersect(ray)}")
 camera = vexel.Frustumf()
@@ -92,19 +104,21 @@ rand = vexel.Rand32(42)
 print(f"{'Rand32(42).nextf(), nexti()':<34} {rand.nextf():.6f}, {rand.nexti()}")
 print(f"{'hollowSphereRand(rand, 2)':<34} {[str(p) for p in vexel.hollowSphereRand(rand, 2)]}")
 # Colors: a row of byte colors to HSV through a float grid, its value
-# channel set to 0.5, and back.
+# channel set to 0.5, and back. A color holding HSV keeps h, s and v in its
+# r, g and b channels, so the grid's b view is the value channel.
 swatch = vexel.C3cArray(3)
 for i, c in enumerate([(255, 128, 0), (0, 0, 255), (40, 200, 90)]):
     swatch[i] = vexel.Color3c(*c)
-print(f"{'C3cArray.r (a view)':<34} {list(swatch.r[i] for i in range(3))}")
+print(f"{'swatch.r':<34} {list(swatch.r[i] for i in range(3))}")
 image = vexel.Color4fArray2D(3, 1)
 for i in range(3):
     image[i, 0] = tuple(v / 255 for v in (swatch[i].r, swatch[i].g, swatch[i].b)) + (1.0,)
 hsv = vexel.Color4fArray2D(3, 1)
 for i in range(3):
-    hsv[i, 0] = tuple(image.item(i, 0).rgb2hsv()[k] for k in range(4))
-hsv.b[:, :] = vexel.FloatArray2D(0.5, 3, 1)
-print(f"{'value set to 0.5, back to RGB':<34} {[str(hsv.item(i, 0).hsv2rgb()) for i in range(3)]}")
+    hsv[i, 0] = image.item(i, 0).rgb2hsv()
+print(f"{'rgb2hsv() of the row: h, s, v, a':<34} {[str(hsv.item(i, 0)) for i in range(3)]}")
+hsv.b[:, :] = 0.5
+print(f"{'hsv.b[:, :] = 0.5, then hsv2rgb()':<34} {[str(hsv.item(i, 0).hsv2rgb()) for i in range(3)]}")
 print(f"{'Color3c(255, 128, 0).rgb2hsv()':<34} {vexel.Color3c(255, 128, 0).rgb2hsv()}")
 
 turns = vexel.QuatfArray(vexel.EulerfArray(vexel.Eulerf(0, 0, 1.5707964), 3))
@@ -117,7 +131,7 @@ p = vexel.V2f(3, 4)
 print(f"{'V2f(3, 4).length()':<34} {p.length()}")
 print(f"{'V2f(3, 4).cross(V2f(1, 0))':<34} {p.cross(vexel.V2f(1, 0))}")
 print(f"{'V2s(32767, 0) + 1':<34} {vexel.V2s(32767, 0) + 1}")
-print(f"{'V2i(5, 7) * M33f (z = 2)':<34} {vexel.V2i(5, 7) * vexel.M33f(1, 0, 0, 0, 1, 0, 0, 0, 2)}")
+print(f"{'V2i(5, 7) * M33f diag(1, 1, 2)':<34} {vexel.V2i(5, 7) * vexel.M33f(1, 0, 0, 0, 1, 0, 0, 0, 2)}")
 flat = vexel.V2fArray(2)
 flat[0] = (3, 4)
 flat[1] = [0, 2]
@@ -128,8 +142,10 @@ print(f"{'V2fArray.normalized()':<34} {[str(q) for q in flat.normalized()]}")
 print(f"{'V4f(1, 2, 3, 4) * M44f()':<34} {vexel.V4f(1, 2, 3, 4) * vexel.M44f()}")
 quads = vexel.V4fArray(2)
 quads[0], quads[1] = (1, 2, 2, 4), (0, 0, 3, 4)
-show("V4fArray.w (a view)", quads.w)
+show("V4fArray.w", quads.w)
 show("V4fArray.length()", quads.length())
+quads.w[1] = 0
+print(f"{'quads.w[1] = 0, a view: quads[1]':<34} {quads[1]}")
 
 # Boxes: the bounds of a point array, the points inside a box, a box moved
 # by a matrix.

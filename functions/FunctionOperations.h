@@ -9,6 +9,7 @@
 
 #include <veriv/BiasGain.h>
 #include <veriv/IntegerDivision.h>
+#include <veriv/LibraryIndependentMath.h>
 #include <veriv/MatrixEuler.h>
 #include <veriv/MatrixRotation.h>
 #include <veriv/ScalarFunctions.h>
@@ -47,18 +48,9 @@ struct log_op<double>
 };
 
 template <class T>
-struct log10_op;
-
-template <>
-struct log10_op<float>
+struct log10_op
 {
-    static float evaluate(float value) { return log10f(value); }
-};
-
-template <>
-struct log10_op<double>
-{
-    static double evaluate(double value) { return log10(value); }
+    static T evaluate(T value) { return Veriv::portableLog10(value); }
 };
 
 template <class T>

@@ -12,8 +12,8 @@ namespace VexelHost {
 // - `__dict__` refuses deletion and anything but a dict, `__weakref__` is
 //   read-only (InstanceSlots.h);
 // - the cycle collector sees an instance's attribute dict and the objects
-//   its keep-alive links hold (InstanceCollection.h), and Python code cannot
-//   call a keep-alive link (KeepAliveLinks.h).
+//   its keep-alive links hold (InstanceCollection.h; the links themselves,
+//   which Python code cannot make release anything, are core/KeepAliveLink.h).
 // Called once, after every class family is registered, so a family added
 // later is covered without work of its own.
 void hardenClasses(const boost::python::object& module);

@@ -1,9 +1,9 @@
 #include "InstanceCollection.h"
 
-#include "KeepAliveLinks.h"
-
 #include <boost/python.hpp>
 #include <boost/python/object/instance.hpp>
+
+#include <core/KeepAliveLink.h>
 
 namespace bp = boost::python;
 
@@ -21,7 +21,7 @@ int traverseInstance(PyObject* self, visitproc visit, void* arg)
     for (PyObject* ref = instance->weakrefs; ref != nullptr;
          ref = reinterpret_cast<PyObject*>(reinterpret_cast<PyWeakReference*>(ref)->wr_next))
     {
-        Py_VISIT(keptBy(reinterpret_cast<PyWeakReference*>(ref)->wr_callback));
+        Py_VISIT(Vexel::keptBy(reinterpret_cast<PyWeakReference*>(ref)->wr_callback));
     }
     return 0;
 }

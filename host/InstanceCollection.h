@@ -10,9 +10,9 @@ namespace VexelHost {
 // reference they hold: the attribute dict belongs to the binding library's
 // base, which reports nothing. Now an instance reports
 // - its class, its attribute dict (cleared to break a cycle);
-// - each object kept alive on its behalf by the binding library's
-//   keep-alive links (KeepAliveLinks.h); a link lets the object go as soon
-//   as the instance dies, so the collector may count that reference as the
+// - each object kept alive on its behalf by a keep-alive link
+//   (core/KeepAliveLink.h); a link lets the object go as soon as the
+//   instance dies, so the collector may count that reference as the
 //   instance's.
 // References a C++ value holds itself stay unreported: the collector then
 // counts them as coming from outside and never frees what they reach.

@@ -6,7 +6,6 @@
 
 #include <sched.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <thread>
 
@@ -32,6 +31,30 @@ size_t defaultWorkerCount()
     return cpus < maximumDefaultCount ? cpus : maximumDefaultCount;
 }
 
+// Reads text as white space, an optional '+', decimal digits, white space;
+// false for anything else. A value past maximumConfiguredCount is kept as
+// maximumConfiguredCount + 1, which the caller caps.
+bool readCount(const char* text, size_t& value)
+{
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (space(*text))
+        ++text;
+    if (*text == '+')
+        ++text;
+    if (*text < '0' || *text > '9')
+        return false;
+    value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text)
+    {
+        value = value * 10 + static_cast<size_t>(*text - '0');
+        if (value > maximumConfiguredCount)
+            value = maximumConfiguredCount + 1;
+    }
+    while (space(*text))
+        ++text;
+    return *text == '\0';
+}
+
 } // namespace
 
 size_t configuredWorkerCount()
@@ -39,10 +62,8 @@ size_t configuredWorkerCount()
     const char* text = std::getenv("VEXEL_NUM_THREADS");
     if (!text || *text == '\0')
         return defaultWorkerCount();
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1)
+    size_t value = 0;
+    if (!readCount(text, value) || value < 1)
     {
         const size_t count = defaultWorkerCount();
         PySys_WriteStderr("vexel: VEXEL_NUM_THREADS=\"%.100s\" is ignored (it takes a whole number from 1 to %zu); "
@@ -50,13 +71,13 @@ size_t configuredWorkerCount()
                           text, maximumConfiguredCount, count);
         return count;
     }
-    if (errno == ERANGE || static_cast<unsigned long>(value) > maximumConfiguredCount)
+    if (value > maximumConfiguredCount)
     {
-        PySys_WriteStderr("vexel: VEXEL_NUM_THREADS=%.100s is above %zu; %zu threads are used\n", text,
+        PySys_WriteStderr("vexel: VEXEL_NUM_THREADS=\"%.100s\" is above %zu; %zu threads are used\n", text,
                           maximumConfiguredCount, maximumConfiguredCount);
         return maximumConfiguredCount;
     }
-    return static_cast<size_t>(value);
+    return value;
 }
 
 void installWorkerPool()

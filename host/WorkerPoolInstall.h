@@ -17,11 +17,12 @@ constexpr size_t minimumPoolChunk = 16384;
 constexpr size_t maximumConfiguredCount = 64;
 constexpr size_t maximumDefaultCount = 8;
 
-// Worker count from VEXEL_NUM_THREADS: a whole number from 1 to
+// Worker count from VEXEL_NUM_THREADS: decimal digits, optionally after a
+// '+' and with white space around them, giving a number from 1 to
 // maximumConfiguredCount as given, a larger one capped; unset or empty, the
 // CPUs this process may run on, at most maximumDefaultCount. A value that is
-// capped or ignored (not a whole number, or below 1) is named in a warning
-// on standard error. Called with the interpreter lock held.
+// capped or ignored (any other text, or below 1) is named in a warning on
+// standard error. Called with the interpreter lock held.
 size_t configuredWorkerCount();
 
 // Installs the module's pool once, unless the count is 1. The pool lives

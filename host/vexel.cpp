@@ -4,11 +4,11 @@
 #include <boost/python.hpp>
 
 #include <core/OverloadFront.h>
-#include <core/ThreadEndParking.h>
 
 #include "ClassHardening.h"
 #include "ExceptionClasses.h"
 #include "ClassRegister.h"
+#include "ThreadEndGuards.h"
 #include "WorkerPoolInstall.h"
 
 BOOST_PYTHON_MODULE(vexel)
@@ -20,10 +20,10 @@ BOOST_PYTHON_MODULE(vexel)
         "planes, frustums, shears, random numbers) for Python, with fixed-length arrays of every "
         "type whose arithmetic runs element by element as tasks.";
 
-    Vexel::parkThreadsEndedByFinalization();
     VexelHost::registerExceptionClasses();
     VexelHost::registerClasses();
     Vexel::putQueuedFronts();
+    VexelHost::guardCallsAgainstThreadEnd(boost::python::scope());
     VexelHost::hardenClasses(boost::python::scope());
     VexelHost::installWorkerPool();
 }

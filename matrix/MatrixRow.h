@@ -8,6 +8,7 @@
 
 #include <boost/python.hpp>
 
+#include <core/KeepAlivePolicies.h>
 #include <core/PyErrors.h>
 #include <core/PythonIndex.h>
 
@@ -60,8 +61,7 @@ void registerMatrixRow(const char* name)
 template <class M, class Cls>
 void bindMatrixRowAccess(Cls& cls)
 {
-    namespace bp = boost::python;
-    cls.def("__getitem__", &getMatrixRow<M>, bp::with_custodian_and_ward_postcall<0, 1>());
+    cls.def("__getitem__", &getMatrixRow<M>, KeepAlivePostcall<0, 1>());
 }
 
 } // namespace Vexel

@@ -1,37 +1,96 @@
 #!/usr/bin/env bash
-# Runs the README's two commands on a fresh, minimal Debian 12 system:
+# Runs the README's commands on a fresh, minimal Debian 12 or 13 system.
 #
-#   bash scripts/fresh-debian-check.sh [DIR]        (as root, on Debian)
+#   bash scripts/fresh-debian-check.sh [--suites all|release] bookworm|trixie [DIR]
+#   bash scripts/fresh-debian-check.sh [--suites all|release] --keep DIR bookworm|trixie
 #
-# Makes the system with `debootstrap --variant=minbase bookworm` in DIR (a new
-# folder under /var/tmp when not given), from the Debian mirror this machine's
-# own apt sources name, copies the checkout (tracked and unignored files) to
-# /root/vexel in it, and runs `bash scripts/tour.sh`, then
-# `bash scripts/test.sh` there in a chroot. Prints each command's result and
-# wall time; exits non-zero when either fails. DIR is left in place for a
-# look around, with the debootstrap log beside it in DIR.debootstrap.log;
-# remove both with `rm -rf DIR DIR.debootstrap.log` (nothing stays mounted).
+# Run as root, on Debian. Makes the system with `debootstrap --variant=minbase`
+# of the release named (Debian 12 bookworm, 13 trixie), from the Debian
+# archive that this machine's own apt sources name, whichever release they
+# are for; copies the checkout (tracked and unignored files) to /root/vexel in
+# it, and runs there in a chroot, in a clean environment:
+#
+#   --suites all       (the default) `bash scripts/tour.sh`, then `bash scripts/test.sh`
+#   --suites release   `bash scripts/test.sh release` alone: the release build
+#                      with its C++ and Python suites, no sanitizer build
+#
+# Without --keep the system is made in DIR, which must be empty or new (a new
+# folder under /var/tmp when not given), and left there for a look around;
+# `rm -rf DIR` removes it. With --keep, DIR is a system kept between runs:
+# debootstrap makes it on the first run (in DIR.new, moved to DIR when done),
+# and later runs take it as it is, with the packages installed and the
+# compiler cache (/root/.cache/ccache) of the runs before; each run still
+# copies the checkout in anew, so every build tree is new. A kept DIR of
+# another release is refused; `rm -rf DIR` starts it anew. DIR.lock keeps two
+# runs from using one DIR at once.
+#
+# Prints each command's result and wall time; exits non-zero when either
+# fails. The chroot's /proc and /dev are unmounted however the script ends.
+# If debootstrap is missing it is installed with apt-get (and stays
+# installed). The logs of that and of debootstrap are in
+# build/logs/fresh-RELEASE/ of this checkout; those of the commands run in the
+# system in its /root/vexel/build/logs/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+usage() {
+  sed -n '4,5s/^#   /usage: /p' "$0"
+  echo "(--help: what it does)"
+}
+suites=all
+keep=
+release=
+target=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -h | --help) sed -n '2,/^set -euo/{/^set -euo/d; s/^# \{0,1\}//p}' "$0"; exit 0 ;;
+    --suites)
+      [ $# -ge 2 ] && { [ "$2" = all ] || [ "$2" = release ]; } || { usage >&2; exit 2; }
+      suites=$2; shift 2 ;;
+    --keep)
+      [ $# -ge 2 ] && [ -n "$2" ] || { usage >&2; exit 2; }
+      keep=$2; shift 2 ;;
+    bookworm | trixie)
+      [ -z "$release" ] || { usage >&2; exit 2; }
+      release=$1; shift ;;
+    -*) echo "fresh-debian-check.sh: unknown option $1" >&2; usage >&2; exit 2 ;;
+    *)
+      if [ -z "$release" ]; then
+        echo "fresh-debian-check.sh: the release is bookworm (Debian 12) or trixie (13), not $1" >&2
+        usage >&2; exit 2
+      fi
+      [ -z "$target" ] && [ -z "$keep" ] || { usage >&2; exit 2; }
+      target=$1; shift ;;
+  esac
+done
+if [ -z "$release" ] || { [ -n "$keep" ] && [ -n "$target" ]; }; then
+  usage >&2
+  exit 2
+fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "fresh-debian-check.sh: run as root (debootstrap and chroot need it)" >&2
   exit 1
 fi
 
-# The first URI of a "deb" source for bookworm itself (not -updates or
-# -security), from the deb822 files or from the one-line format.
+# The main archive: the first URI of an enabled "deb" source for a release
+# itself (a suite such as bookworm or stable, not bookworm-updates or
+# bookworm-security), from the deb822 files or the one-line format.
 apt_mirror() {
   local f
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -f "$f" ] || continue
     awk '
-      function flush() { if (deb && suite && uri != "") { print uri; found = 1; exit } deb = suite = 0; uri = "" }
+      function flush() {
+        if (deb && suite && enabled && uri != "") { print uri; found = 1; exit }
+        deb = suite = 0; enabled = 1; uri = ""
+      }
+      BEGIN { enabled = 1 }
       /^[ \t]*#/ { next }
       /^[ \t]*$/ { flush(); next }
       tolower($1) == "types:" { for (i = 2; i <= NF; i++) if ($i == "deb") deb = 1 }
       tolower($1) == "uris:" { uri = $2 }
-      tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == "bookworm") suite = 1 }
+      tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+$/) suite = 1 }
+      tolower($1) == "enabled:" { enabled = tolower($2) != "no" }
       END { if (!found) flush() }
     ' "$f"
   done
@@ -40,54 +99,119 @@ apt_mirror() {
     awk '
       $1 != "deb" { next }
       { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ } }
-      $(i + 1) == "bookworm" { print $i; exit }
+      $(i + 1) ~ /^[a-z]+$/ { print $i; exit }
     ' "$f"
   done
 }
 mirror=$(apt_mirror | head -n 1)
 if [ -z "$mirror" ]; then
-  echo "fresh-debian-check.sh: no bookworm source in /etc/apt/sources.list{,.d}" >&2
+  echo "fresh-debian-check.sh: no source of the Debian archive itself in /etc/apt/sources.list{,.d}" >&2
   exit 1
 fi
+
+export VEXEL_LOG_DIR=$root/build/logs/fresh-$release
+source "$root/scripts/report.sh"
+source "$root/scripts/mounts.sh"
 
 if ! command -v debootstrap >/dev/null; then
-  DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+  log=$log_dir/install-debootstrap.log
+  install_debootstrap() {
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q && apt-get install -y -q --no-install-recommends debootstrap
+  }
+  status=0 start=$(date +%s)
+  run_logged "$log" "" install_debootstrap </dev/null || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "debootstrap: installing it with apt-get FAILED (exit $status)"
+    show_failure "$log"
+    exit "$status"
+  fi
+  echo "debootstrap: missing; installed with apt-get in $(duration $(( $(date +%s) - start )))" \
+    "($(grep -c '^Setting up ' "$log") packages set up; log: $(shown_path "$log")); it stays installed"
 fi
 
-target=${1:-$(mktemp -d /var/tmp/vexel-fresh-debian.XXXXXX)}
-mkdir -p "$target"
-if [ -n "$(ls -A "$target")" ]; then
-  echo "fresh-debian-check.sh: $target is not empty" >&2
-  exit 1
+# The last step debootstrap reported.
+debootstrap_progress() {
+  grep -E '^I: ' "$1" | tail -n 1 | cut -c 4-100
+}
+# make_system DIR: debootstrap into DIR.
+make_system() {
+  local log=$log_dir/debootstrap.log start status=0
+  echo "== debootstrap --variant=minbase $release $1 $mirror"
+  start=$(date +%s)
+  run_logged "$log" debootstrap_progress \
+    debootstrap --variant=minbase "$release" "$1" "$mirror" </dev/null || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "debootstrap FAILED (exit $status)"
+    show_failure "$log"
+    exit 1
+  fi
+  echo "   done in $(duration $(( $(date +%s) - start ))); log: $(shown_path "$log")"
+}
+
+# The release of the system in DIR, from its os-release.
+release_of() {
+  sed -n 's/^VERSION_CODENAME=//p' "$1/etc/os-release" 2>/dev/null
+}
+
+if [ -n "$keep" ]; then
+  mkdir -p "$(dirname "$keep")"
+  target=$(cd "$(dirname "$keep")" && pwd)/$(basename "$keep")
+  exec 9>"$target.lock"
+  if ! flock -n 9; then
+    echo "== waiting for the run that uses $target"
+    flock 9
+  fi
+  if [ -n "$(mounts_under "$target")" ]; then
+    echo "== unmounting what an earlier run left mounted in $target"
+    unmount_under "$target"
+  fi
+  if [ -d "$target" ] && [ -n "$(ls -A "$target")" ]; then
+    found=$(release_of "$target")
+    if [ "$found" != "$release" ]; then
+      echo "fresh-debian-check.sh: $target holds ${found:-no Debian system}, not $release;" \
+        "remove it (rm -rf $target) to make it anew" >&2
+      exit 1
+    fi
+    echo "== the kept $release system in $target (Debian $(cat "$target/etc/debian_version"))"
+  else
+    rm -rf "$target.new"
+    make_system "$target.new"
+    rmdir "$target" 2>/dev/null || true
+    mv "$target.new" "$target"
+  fi
+else
+  target=${target:-$(mktemp -d /var/tmp/vexel-fresh-debian.XXXXXX)}
+  mkdir -p "$target"
+  if [ -n "$(ls -A "$target")" ]; then
+    echo "fresh-debian-check.sh: $target is not empty" >&2
+    exit 1
+  fi
+  target=$(cd "$target" && pwd)
+  make_system "$target"
 fi
-target=$(cd "$target" && pwd)
 
-mounted=()
-cleanup() {
-  local i
-  for (( i = ${#mounted[@]} - 1; i >= 0; i-- )); do
-    umount -R "${mounted[i]}" || umount -R -l "${mounted[i]}" || true
-  done
-}
-trap cleanup EXIT
-
-echo "== debootstrap --variant=minbase bookworm $target (mirror from the apt sources)"
-start=$(date +%s)
-debootstrap --variant=minbase bookworm "$target" "$mirror" >"$target.debootstrap.log" 2>&1 || {
-  tail -n 20 "$target.debootstrap.log" >&2
-  exit 1
-}
-echo "   done in $(( $(date +%s) - start )) s"
-
+# The checkout as git sees it: tracked files still present and untracked
+# ones that are not ignored (no build trees).
 cp /etc/resolv.conf "$target/etc/resolv.conf"
+rm -rf "$target/root/vexel"
 mkdir -p "$target/root/vexel"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard |
-  tar --null -T - -cf -) | tar -C "$target/root/vexel" -xf -
+  while IFS= read -r -d '' f; do
+    if [ -e "$f" ] || [ -L "$f" ]; then printf '%s\0' "$f"; fi
+  done | sort -zu | tar --null -T - -cf -) | tar -C "$target/root/vexel" -xf -
 
-mount -t proc proc "$target/proc"; mounted+=("$target/proc")
-mount --rbind /dev "$target/dev"; mounted+=("$target/dev")
-mount --make-rslave "$target/dev"
+cleanup() {
+  unmount_under "$target"
+  if [ -n "$(mounts_under "$target")" ]; then
+    echo "fresh-debian-check.sh: still mounted: $(mounts_under "$target" | tr '\n' ' ')" >&2
+  fi
+}
+trap cleanup EXIT
+mount -t proc proc "$target/proc"
+# A copy of /dev whose unmounting does not reach the machine's own (made a
+# slave in the same call).
+mount --rbind --make-rslave /dev "$target/dev"
 
 # Runs one command in the new system, in a clean environment.
 results=()
@@ -100,17 +224,23 @@ run_in_target() {
   chroot "$target" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
-    /bin/bash -c "cd /root/vexel && $command"
+    /bin/bash -c "cd /root/vexel && $command" </dev/null
   rc=$?
   set -e
   seconds=$(( $(date +%s) - start ))
   [ "$rc" -eq 0 ] || status=1
-  results+=("$(printf '%-22s %s (exit %d) in %d min %02d s' "$command" \
-    "$([ "$rc" -eq 0 ] && echo passed || echo FAILED)" "$rc" $(( seconds / 60 )) $(( seconds % 60 )))")
+  results+=("$(printf '%-28s %s (exit %d) in %s' "$command" \
+    "$([ "$rc" -eq 0 ] && echo passed || echo FAILED)" "$rc" "$(duration "$seconds")")")
 }
-run_in_target "bash scripts/tour.sh"
-run_in_target "bash scripts/test.sh"
+if [ "$suites" = release ]; then
+  run_in_target "bash scripts/test.sh release"
+else
+  run_in_target "bash scripts/tour.sh"
+  run_in_target "bash scripts/test.sh"
+fi
 
-echo "== on minimal Debian $(cat "$target/etc/debian_version") in $target"
+echo
+echo "== on minimal Debian $(cat "$target/etc/debian_version") ($release) in $target:" \
+  "$([ "$status" -eq 0 ] && echo passed || echo FAILED)"
 printf '%s\n' "${results[@]}"
 exit "$status"

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12, with apt-get. Run as root.
+# Installs what is missing on Debian 12 or 13, with apt-get. Run as root.
 #   scripts/install-deps.sh        what building the module needs
 #   scripts/install-deps.sh test   that, plus what the tests and benchmarks need
+# The package names are Debian's unversioned ones, which name each release's
+# own versions (Boost.Python 1.74 on Debian 12, 1.83 on Debian 13).
 set -euo pipefail
+if [ $# -gt 1 ] || { [ $# -eq 1 ] && [ "$1" != test ]; }; then
+  echo "usage: bash scripts/install-deps.sh [test]" >&2
+  exit 2
+fi
 
 # The last step apt-get reported.
 apt_progress() {
@@ -17,14 +23,16 @@ packages=(
   ccache
   python3
   python3-dev
-  libboost-python1.74-dev
+  libboost-python-dev
   libeigen3-dev
 )
-# The test suites (GoogleTest, pytest) and the benchmarks (numpy).
+# The test suites (GoogleTest, pytest), the benchmarks (numpy), and a second
+# Boost.Python module that a test and a benchmark load beside ours.
 test_packages=(
   libgtest-dev
   python3-pytest
   python3-numpy
+  python3-minieigen
 )
 if [ "${1:-}" = "test" ]; then
   packages+=("${test_packages[@]}")

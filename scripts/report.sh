@@ -1,9 +1,14 @@
+# shellcheck shell=bash
 # Sourced by the scripts: phases with a banner, commands whose full output
-# goes to a log file in build/logs while a progress line is shown now and
-# then, and the failure of a command shown from its log.
+# goes to a log file while a progress line is shown now and then, and the
+# failure of a command shown from its log.
+#
+# The logs go to build/logs, or to the folder VEXEL_LOG_DIR names: the
+# README's commands give each their own (build/logs/tour, build/logs/test),
+# and the scripts they call inherit it.
 
 report_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-log_dir=$report_root/build/logs
+log_dir=${VEXEL_LOG_DIR:-$report_root/build/logs}
 mkdir -p "$log_dir"
 # Seconds between two progress lines of a long command.
 progress_every=60

@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Every test on a fresh Debian 12 machine: install, build, run the suite, then
-# run the same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test on a fresh Debian 12 or 13 machine: install, build, run the
+# suite, then run the same suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+#
+#   bash scripts/test.sh           all of it
+#   bash scripts/test.sh release   the release build and its suites only
 #
 # Each phase prints a banner and its results; the full output of every step
-# is in the log its summary names (build/logs/). A failure is shown from its
-# log, and the command exits non-zero.
+# is in the log its summary names (build/logs/test/). A failure is shown from
+# its log, and the command exits non-zero. The closing summary, each
+# runner's own summary line under a line naming the build and the run, is
+# also written to build/logs/test/summary.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ $# -gt 1 ] || { [ $# -eq 1 ] && [ "$1" != release ]; }; then
+  echo "usage: bash scripts/test.sh [release]" >&2
+  exit 2
+fi
+builds=${1:-all}
+export VEXEL_LOG_DIR=$PWD/build/logs/test
 source scripts/report.sh
 start=$(date +%s)
 summary=()
+rm -f "$log_dir/summary.txt"
 
 # finish STATUS: the closing summary of every phase run, and the exit.
 finish() {
   banner "test.sh: $([ "$1" -eq 0 ] && echo "passed" || echo "FAILED") in $(duration $(( $(date +%s) - start )))"
-  printf '%s\n' "${summary[@]}"
+  printf '%s\n' "${summary[@]}" | tee "$log_dir/summary.txt"
   exit "$1"
 }
 
@@ -23,9 +36,10 @@ ctest_progress() {
   grep -oE '^ *[0-9]+/[0-9]+ Test' "$1" | tail -n 1 | sed -E 's/ *Test$//; s/^ *//; s/$/ tests done/'
 }
 
-# The tests ctest has started in a log, a line each: "NUMBER NAME".
+# The tests ctest has started in a log, a line each: "NUMBER NAME", in the
+# order of their numbers.
 ctest_runs() {
-  grep -oE '^ *Start +[0-9]+: [^ ]+' "$1" | sed -E 's/^ *Start +//; s/:/ /'
+  grep -oE '^ *Start +[0-9]+: [^ ]+' "$1" | sed -E 's/^ *Start +//; s/:/ /' | sort -n
 }
 
 # The lines of test NUMBER in a log of ctest -V, without their "NUMBER: ".
@@ -37,6 +51,16 @@ run_lines() {
 pytest_summary() {
   run_lines "$1" "$2" | grep -E '^=* ?([0-9]+ (passed|failed|skipped|errors?|deselected|xfailed|xpassed|warnings?),? ?)+.* in [0-9.]+s' |
     tail -n 1 | sed -E 's/^=+ //; s/ =+$//'
+}
+
+# The skips of run NUMBER in a log, from pytest's "SKIPPED [N] FILE:LINE:
+# REASON" lines: a line per reason, with the cases it skipped in all, the
+# most first.
+pytest_skips() {
+  run_lines "$1" "$2" | sed -nE 's/^SKIPPED \[([0-9]+)\] [^ ]+:[0-9]+: (.*)$/\1\t\2/p' |
+    awk -F '\t' '{ if (!($2 in count)) order[++reasons] = $2; count[$2] += $1 }
+      END { for (i = 1; i <= reasons; i++) printf "%d\t%s\n", count[order[i]], order[i] }' |
+    sort -t "$(printf '\t')" -k 1,1nr -s | awk -F '\t' '{ printf "  %6d skipped: %s\n", $1, substr($2, 1, 140) }'
 }
 
 # Each pytest run ctest has started, with its last "[ NN%]", as
@@ -70,7 +94,7 @@ run_cpp() {
   fi
   ctest_summary "$log"
   echo "log: $(shown_path "$log")"
-  summary+=("$(grep -m 1 'tests passed, ' "$log" || echo "no ctest summary (exit $status)") (C++ tests, $dir)")
+  summary+=("$dir, C++ tests:" "$(grep -m 1 'tests passed, ' "$log" || echo "no ctest summary line (exit $status)")")
   return "$status"
 }
 
@@ -89,7 +113,7 @@ run_python() {
       match($0, /^[0-9]+: /) {
         num = substr($0, 1, RLENGTH - 2); text = substr($0, RLENGTH + 1)
         if (text ~ /^=+ (FAILURES|ERRORS) =+$/) { inside[num] = 1; print "--- the failures of " name[num] " ---" }
-        if (inside[num]) print text
+        if (inside[num] && text !~ /^SKIPPED \[/) print text
         if (text ~ /^[0-9]+ (passed|failed|error|errors|skipped)[ ,].* in [0-9.]+s/) inside[num] = 0
       }' "$log"
     while read -r number name; do
@@ -100,11 +124,20 @@ run_python() {
     done < <(ctest_runs "$log")
     [ -n "$(ctest_runs "$log")" ] || tail -n 80 "$log"
   fi
-  # pytest's own summary line of each run, with the run's name.
+  # pytest's own summary line of each run, with the run's name, and what the
+  # run skipped (once for runs that skipped the same).
+  local skips first_skips="" first_name=""
   while read -r number name; do
     line=$(pytest_summary "$log" "$number")
     echo "${line:-no pytest summary line} ($name)"
-    summary+=("${line:-no pytest summary line} ($name, $dir)")
+    skips=$(pytest_skips "$log" "$number")
+    if [ -n "$first_name" ] && [ "$skips" = "$first_skips" ]; then
+      [ -z "$skips" ] || echo "  (skipped as $first_name)"
+    else
+      [ -z "$skips" ] || echo "$skips"
+    fi
+    [ -n "$first_name" ] || { first_name=$name; first_skips=$skips; }
+    summary+=("$dir, $name:" "${line:-no pytest summary line}")
   done < <(ctest_runs "$log")
   ctest_summary "$log"
   echo "log: $(shown_path "$log")"
@@ -117,19 +150,20 @@ build_and_test() {
   local dir=$1 status=0 build_log=$log_dir/$(basename "$1")-build.log
   banner "build $dir: scripts/build.sh $*"
   if ! bash scripts/build.sh "$@"; then
-    summary+=("build FAILED ($dir)")
+    summary+=("$dir: build FAILED (the log is named above)")
     finish 1
   fi
-  summary+=("$(grep -c 'Building CXX object' "$build_log" || true) files compiled, $(
-    grep -c 'warning:' "$build_log" || true) warnings (build, $dir)")
+  summary+=("$dir: $(grep -c 'Building CXX object' "$build_log" || true) files compiled, $(
+    grep -c 'warning:' "$build_log" || true) warnings; log: $(shown_path "$build_log")")
   run_cpp "$dir" || status=1
   run_python "$dir" || status=1
   [ "$status" -eq 0 ] || finish 1
 }
 
 banner "deps: scripts/install-deps.sh test"
-bash scripts/install-deps.sh test || { summary+=("installing packages FAILED"); finish 1; }
+bash scripts/install-deps.sh test || {
+  summary+=("deps: installing packages FAILED; log: $(shown_path "$log_dir/install-deps.log")"); finish 1; }
 
 build_and_test build -DVEXEL_BUILD_TESTS=ON
-build_and_test build-sanitize -DVEXEL_BUILD_TESTS=ON -DVEXEL_SANITIZE=ON
+[ "$builds" = release ] || build_and_test build-sanitize -DVEXEL_BUILD_TESTS=ON -DVEXEL_SANITIZE=ON
 finish 0

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# The main job on a fresh Debian 12 machine: install, build, take the tour.
-# Only the libraries and the module are built; the tests are the test command's.
+# The main job on a fresh Debian 12 or 13 machine: install, build, take the
+# tour. Only the libraries and the module are built; the tests are the test
+# command's.
 #
 # Each phase prints a banner and its results; the full output of the install
-# and the build is in the log their summaries name (build/logs/).
+# and the build is in the log their summaries name (build/logs/tour/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ $# -ne 0 ]; then
+  echo "usage: bash scripts/tour.sh" >&2
+  exit 2
+fi
+export VEXEL_LOG_DIR=$PWD/build/logs/tour
 source scripts/report.sh
 start=$(date +%s)
 

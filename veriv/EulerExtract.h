@@ -12,6 +12,7 @@
 // turn when signed zeros say so; the x-y-x form reads -0 as +0). A uniform
 // scale of n does not change them.
 
+#include "LibraryIndependentMath.h"
 #include "Matrix33.h"
 #include "RotationAxes.h"
 
@@ -26,22 +27,22 @@ namespace rotation {
 template <class T>
 T atan2Positive(T y, T x)
 {
-    return std::atan2(y, T(0) + x);
+    return portableAtan2(y, T(0) + x);
 }
 
 template <class T>
 void extractXYZ(const Matrix33<T>& n, T& a, T& b, T& c)
 {
     // Column 2 of rows 1 and 2 is (sin a, cos a) cos b.
-    a = std::atan2(n[1][2], n[2][2]);
+    a = portableAtan2(n[1][2], n[2][2]);
     const T ca = std::cos(a);
     const T sa = std::sin(a);
     // Rx(-a) * n = Ry(b) * Rz(c): rows (cb cc, cb sc, -sb), (-sc, cc, 0),
     // (sb cc, sb sc, cb); row 0 is that of n.
     const T p10 = n[1][0] * ca - n[2][0] * sa;
     const T p11 = n[1][1] * ca - n[2][1] * sa;
-    b = std::atan2(-n[0][2], std::hypot(n[0][0], n[0][1]));
-    c = std::atan2(-p10, p11);
+    b = portableAtan2(-n[0][2], std::hypot(n[0][0], n[0][1]));
+    c = portableAtan2(-p10, p11);
 }
 
 template <class T>
@@ -56,7 +57,7 @@ void extractXYX(const Matrix33<T>& n, T& a, T& b, T& c)
     const T p11 = ca * n[1][1] - sa * n[2][1];
     const T p12 = ca * n[1][2] - sa * n[2][2];
     const T p20 = sa * n[1][0] + ca * n[2][0];
-    b = std::atan2(p20, n[0][0]);
+    b = portableAtan2(p20, n[0][0]);
     c = atan2Positive(p12, p11);
 }
 

@@ -11,6 +11,8 @@
 // divisionComputable; a member throws Zid::DivzeroExc exactly when one of
 // the divisions it needs is not computable, before anything is written.
 
+#include "FloatToInteger.h"
+#include "LibraryIndependentMath.h"
 #include "Line3.h"
 #include "Matrix44.h"
 #include "Plane3.h"
@@ -74,12 +76,12 @@ class Frustum
         T right, top;
         if (fovx != T(0))
         {
-            right = nearPlane * std::tan(fovx / T(2));
+            right = nearPlane * portableTan(fovx / T(2));
             top = right / aspect;
         }
         else
         {
-            top = nearPlane * std::tan(fovy / T(2));
+            top = nearPlane * portableTan(fovy / T(2));
             right = top * aspect;
         }
         set(nearPlane, farPlane, -right, right, top, -top, false);
@@ -143,8 +145,8 @@ class Frustum
             p[i] = local[i] * m;
     }
 
-    T fovx() const { return std::atan2(m_right, m_nearPlane) - std::atan2(m_left, m_nearPlane); }
-    T fovy() const { return std::atan2(m_top, m_nearPlane) - std::atan2(m_bottom, m_nearPlane); }
+    T fovx() const { return portableAtan2(m_right, m_nearPlane) - portableAtan2(m_left, m_nearPlane); }
+    T fovy() const { return portableAtan2(m_top, m_nearPlane) - portableAtan2(m_bottom, m_nearPlane); }
 
     // Width over height of the window.
     T aspect() const
@@ -302,7 +304,7 @@ class Frustum
                 Zid::throwExc<Zid::DivzeroExc>("Bad call to DepthToZ function: value of `depth' is too small");
             zNormalized = zNormalized / depth;
         }
-        return saturatedInt32((zNormalized + T(1)) / T(2) * zDiff + T(zMin));
+        return truncateOrClamp<std::int32_t>((zNormalized + T(1)) / T(2) * zDiff + T(zMin));
     }
 
     // The radius in local space, at the depth of p, of the screen radius r.
@@ -337,17 +339,6 @@ class Frustum
     [[noreturn]] static void throwLocalToScreen()
     {
         Zid::throwExc<Zid::DivzeroExc>("Bad viewing frustum: local-to-screen transformation cannot be computed");
-    }
-
-    static std::int32_t saturatedInt32(T value)
-    {
-        if (value != value)
-            return 0;
-        if (value <= T(std::numeric_limits<std::int32_t>::min()))
-            return std::numeric_limits<std::int32_t>::min();
-        if (value >= T(std::numeric_limits<std::int32_t>::max()))
-            return std::numeric_limits<std::int32_t>::max();
-        return static_cast<std::int32_t>(value);
     }
 
     T m_nearPlane;

@@ -14,6 +14,7 @@
 // extractEuler of a 3x3 matrix gives the angle a of R(a), rows
 // (cos a, sin a), (-sin a, cos a) of the upper-left 2x2 block.
 
+#include "LibraryIndependentMath.h"
 #include "Matrix33.h"
 #include "Matrix44.h"
 #include "Vec2.h"
@@ -42,14 +43,14 @@ void extractEulerXYZ(const Matrix44<T>& mat, Vec3<T>& rot)
 {
     Vec3<T> m[3];
     detail::normalizedRotationRows(mat, m);
-    const T x = std::atan2(m[1][2], m[2][2]);
+    const T x = portableAtan2(m[1][2], m[2][2]);
     // N = Rx(-x) * M is Ry(y) * Rz(z).
     const T c = std::cos(x), s = std::sin(x);
     const Vec3<T> n0 = m[0];
     const Vec3<T> n1 = m[1] * c - m[2] * s;
     const T cy = std::hypot(n0[0], n0[1]);
-    const T y = std::atan2(-n0[2], cy);
-    const T z = std::atan2(-n1[0], n1[1]);
+    const T y = portableAtan2(-n0[2], cy);
+    const T z = portableAtan2(-n1[0], n1[1]);
     rot = Vec3<T>(x, y, z);
 }
 
@@ -58,14 +59,14 @@ void extractEulerZYX(const Matrix44<T>& mat, Vec3<T>& rot)
 {
     Vec3<T> m[3];
     detail::normalizedRotationRows(mat, m);
-    const T z = std::atan2(-m[1][0], m[0][0]);
+    const T z = portableAtan2(-m[1][0], m[0][0]);
     // N = Rz(-z) * M is Ry(y) * Rx(x).
     const T c = std::cos(z), s = std::sin(z);
     const Vec3<T> n0 = m[0] * c - m[1] * s;
     const Vec3<T> n1 = m[0] * s + m[1] * c;
     const Vec3<T>& n2 = m[2];
-    const T y = std::atan2(n2[0], n0[0]);
-    const T x = std::atan2(n1[2], n1[1]);
+    const T y = portableAtan2(n2[0], n0[0]);
+    const T x = portableAtan2(n1[2], n1[1]);
     rot = Vec3<T>(x, y, z);
 }
 
@@ -76,7 +77,7 @@ void extractEuler(const Matrix33<T>& mat, T& rot)
     Vec2<T> j(mat[1][0], mat[1][1]);
     i.normalize();
     j.normalize();
-    rot = -std::atan2(j[0], i[0]);
+    rot = -portableAtan2(j[0], i[0]);
 }
 
 } // namespace Veriv

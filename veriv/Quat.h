@@ -15,6 +15,7 @@
 //   quaternion.
 // - No operation tests for a zero divisor: the results are IEEE values.
 
+#include "LibraryIndependentMath.h"
 #include "Matrix33.h"
 #include "Matrix44.h"
 #include "RotationAxes.h"
@@ -125,7 +126,7 @@ class Quat
     Quat& setRotation(const Vec3<T>& from, const Vec3<T>& to);
 
     // 2 atan2(|v|, r), in [0, 2 pi].
-    T angle() const { return T(2) * std::atan2(v.length(), r); }
+    T angle() const { return T(2) * portableAtan2(v.length(), r); }
     // v normalized; (0, 0, 0) when v is zero.
     Vec3<T> axis() const { return v.normalized(); }
 
@@ -194,7 +195,7 @@ Quat<T> Quat<T>::log() const
     const T n = v.length();
     if (n == T(0))
         return Quat(T(0), Vec3<T>(T(0)));
-    return Quat(T(0), v * (std::atan2(n, r) / n));
+    return Quat(T(0), v * (portableAtan2(n, r) / n));
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 // Quaternion algorithms beyond the class: spherical linear interpolation
 // and the extraction of a quaternion from a rotation matrix.
 
+#include "LibraryIndependentMath.h"
 #include "Matrix33.h"
 #include "Matrix44.h"
 #include "Quat.h"
@@ -22,7 +23,7 @@ namespace Veriv {
 template <class T>
 Quat<T> slerp(const Quat<T>& q, const Quat<T>& p, T t)
 {
-    const T a = T(2) * std::atan2((q - p).length(), (q + p).length());
+    const T a = T(2) * portableAtan2((q - p).length(), (q + p).length());
     const T s = T(1) - t;
     const T d = rotation::sinOverX(a);
     const T wq = s * rotation::sinOverX(s * a) / d;

@@ -377,14 +377,15 @@ TEST(HostWorkerPool, ConcurrentCallersEachGetTheirWholeRange)
 }
 
 // Runs code in a fresh interpreter that imports the built module with the
-// given VEXEL_NUM_THREADS (unset for null); returns its exit status and, when
-// errors is given, puts its standard error there.
+// given VEXEL_NUM_THREADS (unset for null; quoted for the shell, since a
+// value may hold white space); returns its exit status and, when errors is
+// given, puts its standard error there.
 int runPython(const char* threads, const std::string& code, std::string* errors = nullptr)
 {
     std::string command = std::string("env ") + (threads ? "" : "-u VEXEL_NUM_THREADS ") + VEXEL_TEST_CHILD_ENV +
                           " PYTHONPATH=" VEXEL_TEST_MODULE_DIR;
     if (threads)
-        command += std::string(" VEXEL_NUM_THREADS=") + threads;
+        command += std::string(" 'VEXEL_NUM_THREADS=") + threads + "'";
     command += " timeout 60 " VEXEL_TEST_PYTHON " -c \"" + code + "\"";
     char errorFile[] = "/tmp/vexel-pool-test-XXXXXX";
     const int fd = errors ? mkstemp(errorFile) : -1;
@@ -448,7 +449,7 @@ struct SettingCase
 const char* const ignored =
     "vexel: VEXEL_NUM_THREADS=\"%s\" is ignored (it takes a whole number from 1 to 64); the default thread count, "
     "%zu, is used\n";
-const char* const capped = "vexel: VEXEL_NUM_THREADS=%s is above 64; 64 threads are used\n";
+const char* const capped = "vexel: VEXEL_NUM_THREADS=\"%s\" is above 64; 64 threads are used\n";
 
 const SettingCase settingCases[] = {
     {"unset", nullptr, "d", ""},
@@ -462,6 +463,20 @@ const SettingCase settingCases[] = {
     {"negative", "-2", "d", ignored},
     {"word", "many", "d", ignored},
     {"trailingText", "4x", "d", ignored},
+    {"leadingSpace", " 4", "4", ""},
+    {"trailingSpace", "4 ", "4", ""},
+    {"tabsAndNewline", "\t4\n", "4", ""},
+    {"plusSign", "+4", "4", ""},
+    {"leadingZeros", "004", "4", ""},
+    {"spacedPlusAboveLargest", " +65 ", "64", capped},
+    {"plusZero", "+0", "d", ignored},
+    {"onlySpace", " ", "d", ignored},
+    {"onlyPlus", "+", "d", ignored},
+    {"twoSigns", "++4", "d", ignored},
+    {"spaceAfterSign", "+ 4", "d", ignored},
+    {"spaceInside", "4 4", "d", ignored},
+    {"hexadecimal", "0x4", "d", ignored},
+    {"fraction", "4.0", "d", ignored},
     {"defaultFollowsAffinity", nullptr, "d", "",
      "cpus = sorted(os.sched_getaffinity(0))[:2]; os.sched_setaffinity(0, cpus); assert len(cpus) == 2\n"},
 };

@@ -7,42 +7,11 @@ index's __index__); nothing is written to standard error. Which thread is
 where at the end is a matter of timing: every case runs several times, the
 rounds at once with other children (child_pool.py)."""
 
-import os
-
 import pytest
 
-from binding_classes import ending_of, run_child
+from binding_classes import ending_of
+from busy_threads import ARRAY_CALLS, PYTHON_CODE_CALLS, run_with_workers
 from child_pool import Children
-
-CHILD = r'''
-import sys, threading, time, vexel
-
-N = 3000000
-a, b = vexel.FloatArray(1.5, N), vexel.FloatArray(2.5, N)
-v = vexel.V3fArray(vexel.V3f(1, 2, 3), N // 3)
-i = vexel.IntArray(7, N)
-z = vexel.IntArray(1, N)
-z[N - 1] = 0
-started = threading.Semaphore(0)
-
-def work():
-    started.release()
-    while True:
-        c = a + b
-        d = a * 2
-        e = v.length()
-        try:
-            i / z
-        except vexel.MathExc:
-            pass
-
-for _ in range(%(threads)d):
-    threading.Thread(target=work, daemon=True).start()
-for _ in range(%(threads)d):
-    started.acquire()
-time.sleep(0.15)
-%(ending)s
-'''
 
 ENDINGS = [
     pytest.param("pass", 0, id="main-returns"),
@@ -56,8 +25,7 @@ ROUNDS = 6
 
 
 def run_round(workers, ending, number):
-    env = dict(os.environ, VEXEL_NUM_THREADS=workers)
-    return run_child(CHILD % {"threads": 5, "ending": ending}, timeout=120, env=env)
+    return run_with_workers(ARRAY_CALLS % {"threads": 5, "ending": ending}, workers)
 
 
 ROUNDS_RUN = Children(run_round)
@@ -82,59 +50,6 @@ def test_exit_status_is_the_main_threads(workers, ending, status):
         assert done.stderr == "", ending_of(done)
 
 
-CALLING_CHILD = r'''
-import threading, time, vexel
-
-reached = [False]
-
-# Python code that lasts: the interpreter ends a thread where it checks for
-# requests, as at the end of each round of this loop.
-def reach():
-    reached[0] = True
-    for _ in range(30):
-        pass
-
-class T(tuple):
-    def __getitem__(self, i):
-        reach()
-        return tuple.__getitem__(self, i)
-
-class L(list):
-    def __len__(self):
-        reach()
-        return list.__len__(self)
-
-    def __getitem__(self, i):
-        return list.__getitem__(self, i)
-
-class I:
-    def __index__(self):
-        reach()
-        return 2
-
-class F(float):
-    def __float__(self):
-        reach()
-        return float.__float__(self)
-
-v = vexel.V3f(1, 2, 3)
-a = vexel.FloatArray(1.5, 64)
-va = vexel.V3fArray(64)
-started = threading.Semaphore(0)
-
-def work():
-    started.release()
-    while True:
-        %(call)s
-
-for _ in range(4):
-    threading.Thread(target=work, daemon=True).start()
-for _ in range(4):
-    started.acquire()
-time.sleep(0.1)
-assert reached[0], "the call never reached Python code"
-'''
-
 # Calls of the library that call Python code of their operands.
 CALLS_INTO_PYTHON = [
     pytest.param("vexel.V3f(1, 2, 3) * T((1, 2, 3))", id="vector-times-tuple-subclass"),
@@ -151,14 +66,15 @@ CALLS_INTO_PYTHON = [
     pytest.param("vexel.Eulerf().setXYZVector(T((1, 2, 3)))", id="euler-set-from-tuple-subclass"),
     pytest.param("vexel.Color3f(1, 2, 3) + T((1, 2, 3))", id="color-plus-tuple-subclass"),
     pytest.param("vexel.Plane3f(T((0, 0, 1)), 1)", id="plane-from-tuple-subclass"),
+    pytest.param("v.x = F(7)", id="component-set-to-float-subclass"),
+    pytest.param("vexel.lerp(F(1), F(2), F(0.5))", id="module-function-of-float-subclasses"),
 ]
 
 CALL_ROUNDS = 3
 
 
 def run_call_round(workers, call, number):
-    env = dict(os.environ, VEXEL_NUM_THREADS=workers)
-    return run_child(CALLING_CHILD % {"call": call}, timeout=120, env=env)
+    return run_with_workers(PYTHON_CODE_CALLS % {"call": call}, workers)
 
 
 CALL_ROUNDS_RUN = Children(run_call_round)

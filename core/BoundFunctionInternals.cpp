@@ -1,0 +1,66 @@
+#include "BoundFunctionInternals.h"
+
+#include <boost/python/make_function.hpp>
+#include <boost/python/object/function.hpp>
+
+namespace bp = boost::python;
+
+namespace Vexel {
+
+namespace {
+
+// An explicit instantiation may name a private member: each of the ones
+// below hands a member pointer out through a friend function of its tag.
+// They are the only such instantiations of the library's members.
+template <class Tag, typename Tag::type Member>
+struct MemberPointer
+{
+    friend typename Tag::type memberPointer(Tag) { return Member; }
+};
+
+struct OwnOverload
+{
+    using type = bp::objects::py_function BoundFunction::*;
+    friend type memberPointer(OwnOverload);
+};
+
+struct NextOverload
+{
+    using type = bp::handle<BoundFunction> BoundFunction::*;
+    friend type memberPointer(NextOverload);
+};
+
+struct Callable
+{
+    using type = std::unique_ptr<BoundCallable> bp::objects::py_function::*;
+    friend type memberPointer(Callable);
+};
+
+template struct MemberPointer<OwnOverload, &BoundFunction::m_fn>;
+template struct MemberPointer<NextOverload, &BoundFunction::m_overloads>;
+template struct MemberPointer<Callable, &bp::objects::py_function::m_impl>;
+
+void noOperation() {}
+
+PyTypeObject* boundFunctionType()
+{
+    static PyTypeObject* const type = Py_TYPE(bp::make_function(&noOperation).ptr());
+    return type;
+}
+
+} // namespace
+
+BoundFunction* asBoundFunction(PyObject* object)
+{
+    return object != nullptr && Py_TYPE(object) == boundFunctionType() ? static_cast<BoundFunction*>(object)
+                                                                       : nullptr;
+}
+
+std::unique_ptr<BoundCallable>& callableOf(BoundFunction& function)
+{
+    return function.*memberPointer(OwnOverload()).*memberPointer(Callable());
+}
+
+BoundFunction* nextOverload(const BoundFunction& function) { return (function.*memberPointer(NextOverload())).get(); }
+
+} // namespace Vexel

@@ -1,0 +1,68 @@
+#ifndef VEXEL_BOUNDFUNCTIONINTERNALS_H
+#define VEXEL_BOUNDFUNCTIONINTERNALS_H
+
+// The only reach into the binding library's private members. One of its
+// function objects holds the callable of one overload (m_fn, a py_function
+// whose m_impl owns it) and the function object of the overload tried next
+// (m_overloads); a name's overloads are one such chain, headed by the object
+// the namespace holds. The library calls an overload's callable only after
+// the call's arity has matched the callable's, and builds the texts of
+// docstrings and argument errors from the callables' signatures.
+//
+// A callable put in place of another (CallableInFront) keeps the function
+// object, its texts, its overloads and their order as they were.
+
+#include <Python.h>
+
+#include <boost/python/object/py_function.hpp>
+
+#include <memory>
+
+namespace boost::python::objects {
+struct function;
+}
+
+namespace Vexel {
+
+using BoundCallable = boost::python::objects::py_function_impl_base;
+using BoundFunction = boost::python::objects::function;
+
+// object as one of the binding library's function objects, or nullptr.
+BoundFunction* asBoundFunction(PyObject* object);
+
+// The callable of function's own overload.
+std::unique_ptr<BoundCallable>& callableOf(BoundFunction& function);
+
+// The overload tried after function's, or nullptr for the last.
+BoundFunction* nextOverload(const BoundFunction& function);
+
+// A callable before another, with the other's arity and signature; the
+// derived class's call decides when to call it.
+class CallableInFront : public BoundCallable
+{
+  public:
+    explicit CallableInFront(std::unique_ptr<BoundCallable> behind) : m_behind(std::move(behind)) {}
+
+    unsigned min_arity() const override { return m_behind->min_arity(); }
+    unsigned max_arity() const override { return m_behind->max_arity(); }
+    boost::python::detail::py_func_sig_info signature() const override { return m_behind->signature(); }
+
+  protected:
+    PyObject* callBehind(PyObject* args, PyObject* keywords) { return (*m_behind)(args, keywords); }
+
+  private:
+    std::unique_ptr<BoundCallable> m_behind;
+};
+
+// Puts Front, made from the callable it replaces and then from arguments,
+// in place of the callable of function's own overload.
+template <class Front, class... Arguments>
+void putCallableInFront(BoundFunction& function, Arguments&&... arguments)
+{
+    std::unique_ptr<BoundCallable>& callable = callableOf(function);
+    callable = std::make_unique<Front>(std::move(callable), std::forward<Arguments>(arguments)...);
+}
+
+} // namespace Vexel
+
+#endif
