@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
+#include "PythonErrorName.h"
 #include "VerivPrinters.h"
 
 #include <boost/python.hpp>
@@ -17,6 +18,7 @@
 namespace {
 
 namespace bp = boost::python;
+
 
 using Veriv::Vec2;
 using Veriv::Vec3;
@@ -61,20 +63,6 @@ bp::object makeVector(const char* className, double x, double y, double z)
     return vectorModule().attr(className)(x, y, z);
 }
 
-// The Python error that a call left, cleared; empty when none.
-std::string pythonErrorName()
-{
-    if (!PyErr_Occurred())
-        return "";
-    PyObject *type, *value, *traceback;
-    PyErr_Fetch(&type, &value, &traceback);
-    const std::string name = reinterpret_cast<PyTypeObject*>(type)->tp_name;
-    Py_XDECREF(type);
-    Py_XDECREF(value);
-    Py_XDECREF(traceback);
-    return name;
-}
-
 template <class V, class F>
 std::string errorOf(F read)
 {
@@ -84,7 +72,7 @@ std::string errorOf(F read)
     }
     catch (const bp::error_already_set&)
     {
-        return pythonErrorName();
+        return takePythonErrorName();
     }
     return "";
 }

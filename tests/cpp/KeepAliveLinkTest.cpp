@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
+#include "PythonErrorName.h"
 
 #include <boost/python.hpp>
 
@@ -13,6 +14,7 @@
 
 #include <ostream>
 #include <string>
+
 
 namespace {
 
@@ -23,20 +25,6 @@ bp::object owned(PyObject* object) { return bp::object(bp::handle<>(object)); }
 // A fresh object that takes weak references, and one that does not.
 bp::object weakReferenceable() { return owned(PySet_New(nullptr)); }
 bp::object plain() { return owned(PyList_New(0)); }
-
-// The class of the Python error a call left, cleared; empty when none.
-std::string takeError()
-{
-    if (!PyErr_Occurred())
-        return "";
-    PyObject *type, *value, *traceback;
-    PyErr_Fetch(&type, &value, &traceback);
-    const std::string name = reinterpret_cast<PyTypeObject*>(type)->tp_name;
-    Py_XDECREF(type);
-    Py_XDECREF(value);
-    Py_XDECREF(traceback);
-    return name;
-}
 
 TEST(KeepAliveLink, KeepsThePatientUntilTheNurseDies)
 {
@@ -55,7 +43,7 @@ TEST(KeepAliveLink, KeepsThePatientUntilTheNurseDies)
     EXPECT_EQ(Vexel::keptBy(patient.ptr()), nullptr);
     nurse = bp::object();
     EXPECT_EQ(Py_REFCNT(patient.ptr()), count);
-    EXPECT_EQ(takeError(), "");
+    EXPECT_EQ(takePythonErrorName(), "");
 }
 
 struct UnmadeLink
@@ -81,7 +69,7 @@ TEST_P(UnmadeLinks, TakeNoReference)
     const Py_ssize_t count = Py_REFCNT(patient.ptr());
     PyObject* answer = Vexel::makeKeepAliveLink(nurse.ptr(), patient.ptr());
     EXPECT_EQ(answer, *c.error ? nullptr : nurse.ptr());
-    EXPECT_EQ(takeError(), c.error);
+    EXPECT_EQ(takePythonErrorName(), c.error);
     EXPECT_EQ(Py_REFCNT(patient.ptr()), count);
 }
 
@@ -118,7 +106,7 @@ TEST_P(PolicyCalls, ReleaseTheResultTheyDoNotReturn)
     const Py_ssize_t argumentCount = Py_REFCNT(argument.ptr());
     const Py_ssize_t resultCount = Py_REFCNT(result.ptr());
     PyObject* answer = c.postcall(args.ptr(), Py_NewRef(result.ptr()));
-    EXPECT_EQ(takeError(), c.error);
+    EXPECT_EQ(takePythonErrorName(), c.error);
     EXPECT_EQ(answer, *c.error ? nullptr : result.ptr());
     Py_XDECREF(answer);
     EXPECT_EQ(Py_REFCNT(result.ptr()), resultCount);

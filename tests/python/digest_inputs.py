@@ -10,6 +10,8 @@ import struct
 
 import vexel
 
+from primitive_arrays import make
+
 # Longer than two chunks of the worker pool (16384 elements each), so that
 # every array operation runs in two parts of unequal lengths.
 N = 33_333
@@ -93,10 +95,7 @@ def integers(seed, bits, signed, n=N, nonzero=False):
 
 
 def filled(cls, values):
-    a = cls(len(values))
-    for i, v in enumerate(values):
-        a[i] = v
-    return a
+    return make(cls, values)
 
 
 def fill_components(array, names, columns):
