@@ -11,6 +11,7 @@
 #include <boost/python/make_function.hpp>
 #include <boost/python/object.hpp>
 #include <boost/python/object/add_to_namespace.hpp>
+#include <boost/python/tuple.hpp>
 
 namespace VexelTest {
 
