@@ -36,6 +36,20 @@ ConstructorShortcut constructorShortcut(PyTypeObject* cls);
 // instance): only then may a shortcut of cls be put in place.
 bool makesPlainInstances(PyTypeObject* cls);
 
+// Storage for a holder H in self, aligned for H where the binding library
+// takes one (1.83 does, 1.74 does not).
+template <class H>
+auto allocateHolder(PyObject* self, size_t offset, int) -> decltype(H::allocate(self, offset, sizeof(H), alignof(H)))
+{
+    return H::allocate(self, offset, sizeof(H), alignof(H));
+}
+
+template <class H>
+void* allocateHolder(PyObject* self, size_t offset, long)
+{
+    return H::allocate(self, offset, sizeof(H));
+}
+
 // A new instance of cls holding a copy of value, made as a call of cls makes it: the
 // binding library's bare instance, then the holder a constructor returning
 // a new V installs. nullptr with a Python error set on failure.
@@ -52,7 +66,7 @@ PyObject* newHoldingInstance(PyTypeObject* cls, const V& value)
     void* memory = nullptr;
     try
     {
-        memory = Holder::allocate(self, offsetof(Instance, storage), sizeof(Holder));
+        memory = allocateHolder<Holder>(self, offsetof(Instance, storage), 0);
         // Inside the handler: this is called from the interpreter's C code,
         // which no C++ exception may cross.
         (new (memory) Holder(std::make_unique<V>(value)))->install(self);
