@@ -1,6 +1,7 @@
 #include "HostWorkerPool.h"
 
 #include <climits>
+#include <utility>
 
 #include <linux/futex.h>
 #include <pthread.h>
@@ -156,9 +157,7 @@ bool HostWorkerPool::runChunks(int tid)
         }
         catch (...)
         {
-            std::lock_guard<std::mutex> lock(m_errorMutex);
-            if (!m_error)
-                m_error = std::current_exception();
+            keepError(chunk, std::current_exception());
         }
         ++ran;
     }
@@ -167,6 +166,16 @@ bool HostWorkerPool::runChunks(int tid)
     if (ran != 0 && m_finished.fetch_add(static_cast<uint32_t>(ran)) + ran == chunks && m_callerSleeps.load())
         futexWake(m_finished, 1);
     return ran != 0;
+}
+
+void HostWorkerPool::keepError(size_t chunk, std::exception_ptr error)
+{
+    std::lock_guard<std::mutex> lock(m_errorMutex);
+    if (!m_error || chunk < m_errorChunk)
+    {
+        m_errorChunk = chunk;
+        m_error = std::move(error);
+    }
 }
 
 void HostWorkerPool::runTask(Vexel::Task& task, size_t length)

@@ -16,8 +16,10 @@
 // A range of fewer than two chunks, a call while the pool is busy with
 // another range (a second caller, or a task dispatching from a chunk on the
 // calling thread) and every call in a child made by fork() run the task
-// inline with tid 0. Every chunk runs to its end; the first exception of
-// any chunk is thrown to the caller after all chunks have stopped.
+// inline with tid 0. Every chunk runs to its end (or to an exception that
+// it raises); the exception thrown to the caller, once all chunks have
+// stopped, is the one of the lowest chunk that raised: the one the calling
+// thread alone, running the chunks in index order, would meet first.
 //
 // The counter word holds the range's number of chunks and the next chunk
 // to take: one atomic increment takes a chunk, or tells a thread that comes
@@ -79,6 +81,7 @@ class HostWorkerPool : public Vexel::WorkerPool
     uint32_t waitForRange(uint32_t seen, Clock::duration& spun);
     void waitForChunks(size_t chunks);
     bool forkedAway() const;
+    void keepError(size_t chunk, std::exception_ptr error);
 
     const size_t m_count;
     const size_t m_minimumChunk;
@@ -100,7 +103,9 @@ class HostWorkerPool : public Vexel::WorkerPool
     // range, read by the threads that have taken a chunk of it.
     Vexel::Task* m_task = nullptr;
     size_t m_length = 0;
+    // The lowest chunk that raised, and its exception.
     std::mutex m_errorMutex;
+    size_t m_errorChunk = 0;
     std::exception_ptr m_error;
 
     // The caller's wake-ups while every worker sleeps: after one that cost

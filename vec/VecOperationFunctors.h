@@ -11,7 +11,11 @@
 // vector, is the root of the squared length and the division by it: the
 // same Veriv steps without the branch, which the unit-stride loops run as
 // vector instructions (UnitStrideLoops.h).
+//
+// The normalizations of a signed integer vector can raise; the task finds
+// the first such element before it writes any (ElementFailure.h).
 
+#include <vectorize/ElementFailure.h>
 #include <vectorize/UnitStrideLoops.h>
 #include <veriv/VecLength.h>
 #include <veriv/VecNormalize.h>
@@ -45,6 +49,36 @@ template <class V>
 struct op_vecNormalized
 {
     static V evaluate(const V& a) { return a.normalized(); }
+};
+
+// A signed integer vector normalizes only along an axis (Veriv's
+// normalizeAlongAxis): one with two or more non-zero components raises, in
+// place or copied.
+template <class V>
+struct ElementFailure<op_vecNormalize<V>>
+{
+    static constexpr bool possible = Veriv::hasIntegerLength<typename V::BaseType>;
+    static bool fails(const V& a) { return Veriv::isOffAxis(a); }
+    struct Unfailing
+    {
+        static void evaluate(V& a) { Veriv::takeAxisSigns(a); }
+    };
+};
+
+template <class V>
+struct ElementFailure<op_vecNormalized<V>>
+{
+    static constexpr bool possible = Veriv::hasIntegerLength<typename V::BaseType>;
+    static bool fails(const V& a) { return Veriv::isOffAxis(a); }
+    struct Unfailing
+    {
+        static V evaluate(const V& a)
+        {
+            V v(a);
+            Veriv::takeAxisSigns(v);
+            return v;
+        }
+    };
 };
 
 template <class V>

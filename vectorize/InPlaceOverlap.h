@@ -18,7 +18,6 @@
 //    to interfere.
 
 #include <core/FixedArray.h>
-#include <core/Task.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -120,16 +119,6 @@ template <class T, class U>
 bool selectionCrossesIndices(const FixedArray<T>& self, const FixedArray<U>& operand)
 {
     return detail::crossesIndices(self, operand, !operand.isMaskedReference());
-}
-
-// Runs an in-place task over length indices: through the pool, or on the
-// calling thread in index order when its operands cross indices.
-inline void dispatchInPlace(Task& task, size_t length, bool crossesIndices)
-{
-    if (crossesIndices)
-        task.execute(0, length, 0);
-    else
-        dispatchTask(task, length);
 }
 
 } // namespace Vexel

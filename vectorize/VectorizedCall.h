@@ -16,7 +16,8 @@
 //       of self's length or of the whole length of a masked self
 //
 // An in-place task runs through the pool only when no index reads what
-// another index writes (InPlaceOverlap.h).
+// another index writes (InPlaceOverlap.h); a task whose operation can raise
+// runs through it only up to its first failing index (VectorizedDispatch.h).
 
 #include <core/FixedArray.h>
 #include <core/Task.h>
@@ -28,6 +29,7 @@
 
 #include "DivisorCheck.h"
 #include "InPlaceOverlap.h"
+#include "VectorizedDispatch.h"
 #include "VectorizedFrame.h"
 #include "VectorizedLength.h"
 #include "VectorizedOperation.h"
@@ -46,7 +48,7 @@ Result runVectorizedOperation(Args... args)
         checkDivisor<Op>(length, args...);
         makeResultIn(result, length);
         VectorizedOperation<Op, Result, Args...> task(*result, args...);
-        dispatchTask(task, length);
+        dispatchVectorized<Op>(task, length);
         frame.trap.reportPending();
     }
     return *result;
@@ -59,7 +61,7 @@ void runVectorizedInPlace(Self self, Args... args)
     const size_t length = vectorizedLength(self, args...);
     checkDivisor<Op>(length, self, args...);
     VectorizedVoidOperation<Op, Self, Args...> task(self, args...);
-    dispatchInPlace(task, length, inPlaceCrossesIndices(self, args...));
+    dispatchInPlace<Op>(task, length, inPlaceCrossesIndices(self, args...));
     frame.trap.reportPending();
 }
 
@@ -79,13 +81,13 @@ void runVectorizedInPlaceArray(FixedArray<T>& self, const FixedArray<U>& x)
     {
         checkDivisorAtSelection<Op>(self, x);
         VectorizedMaskedVoidOperation<Op, FixedArray<T>&, const FixedArray<U>&> task(self, x);
-        dispatchInPlace(task, length, selectionCrossesIndices(self, x));
+        dispatchInPlace<Op>(task, length, selectionCrossesIndices(self, x));
     }
     else
     {
         checkDivisor<Op>(length, self, x);
         VectorizedVoidOperation<Op, FixedArray<T>&, const FixedArray<U>&> task(self, x);
-        dispatchInPlace(task, length, inPlaceCrossesIndices(self, x));
+        dispatchInPlace<Op>(task, length, inPlaceCrossesIndices(self, x));
     }
     frame.trap.reportPending();
 }

@@ -11,6 +11,7 @@
 // divisionComputable; a member throws Zid::DivzeroExc exactly when one of
 // the divisions it needs is not computable, before anything is written.
 
+#include "FloatToInteger.h"
 #include "LibraryIndependentMath.h"
 #include "Line3.h"
 #include "Matrix44.h"
@@ -303,7 +304,7 @@ class Frustum
                 Zid::throwExc<Zid::DivzeroExc>("Bad call to DepthToZ function: value of `depth' is too small");
             zNormalized = zNormalized / depth;
         }
-        return saturatedInt32((zNormalized + T(1)) / T(2) * zDiff + T(zMin));
+        return truncateOrClamp<std::int32_t>((zNormalized + T(1)) / T(2) * zDiff + T(zMin));
     }
 
     // The radius in local space, at the depth of p, of the screen radius r.
@@ -338,17 +339,6 @@ class Frustum
     [[noreturn]] static void throwLocalToScreen()
     {
         Zid::throwExc<Zid::DivzeroExc>("Bad viewing frustum: local-to-screen transformation cannot be computed");
-    }
-
-    static std::int32_t saturatedInt32(T value)
-    {
-        if (value != value)
-            return 0;
-        if (value <= T(std::numeric_limits<std::int32_t>::min()))
-            return std::numeric_limits<std::int32_t>::min();
-        if (value >= T(std::numeric_limits<std::int32_t>::max()))
-            return std::numeric_limits<std::int32_t>::max();
-        return static_cast<std::int32_t>(value);
     }
 
     T m_nearPlane;

@@ -14,13 +14,12 @@
 //   clamp(v, low, high)    low tested first; a NaN value passes through
 //   cmp, cmpt, iszero, equal   comparisons with an absolute tolerance
 
+#include "FloatToInteger.h"
 #include "VerivLimits.h"
 #include "VerivWrapping.h"
 
 #include <climits>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 namespace Veriv {
@@ -41,30 +40,7 @@ inline T sign(T value)
     return static_cast<T>(s);
 }
 
-// The conversions to int below test the value with comparisons whose
-// outcomes select the result through bit masks, with no branch on the
-// value, so that their loops become vector instructions. Only a value
-// inside the int range reaches the conversion: any other is replaced by
-// +0.0 by clearing its bits first.
-
 namespace detail {
-
-template <class T>
-using FloatBits = std::conditional_t<sizeof(T) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
-
-// a when choose holds, else b, chosen bit by bit.
-template <class T>
-inline T chooseIf(bool choose, T a, T b)
-{
-    FloatBits<T> bitsA, bitsB;
-    std::memcpy(&bitsA, &a, sizeof(T));
-    std::memcpy(&bitsB, &b, sizeof(T));
-    const FloatBits<T> mask = FloatBits<T>(0) - FloatBits<T>(choose);
-    const FloatBits<T> bits = (bitsA & mask) | (bitsB & ~mask);
-    T result;
-    std::memcpy(&result, &bits, sizeof(T));
-    return result;
-}
 
 // value when keep holds, else +0.0.
 template <class T>
@@ -73,26 +49,15 @@ inline T keepIf(bool keep, T value)
     return chooseIf(keep, value, T(0));
 }
 
-inline int maskIf(bool keep)
-{
-    return -static_cast<int>(keep);
-}
-
 } // namespace detail
 
-// value truncated toward zero, saturated to the int range; NaN gives 0.
+// value truncated toward zero, saturated to the int range; NaN gives 0
+// (FloatToInteger.h).
 template <class T>
 inline int trunc(T value)
 {
     static_assert(std::is_floating_point_v<T>, "floating types only");
-    // -2^31 and 2^31 are exact in float and double.
-    const T low = T(-2147483648.0);
-    const T high = T(2147483648.0);
-    const bool inside = (value > low) & (value < high);
-    const int truncated = static_cast<int>(detail::keepIf(inside, value));
-    const int saturated = (INT_MAX & detail::maskIf(value >= high)) | (INT_MIN & detail::maskIf(value <= low));
-    const int in = detail::maskIf(inside);
-    return (truncated & in) | (saturated & ~in);
+    return truncateOrClamp<int>(value);
 }
 
 // A fraction remains below zero when value is less than its truncation

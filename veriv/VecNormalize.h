@@ -29,6 +29,7 @@
 // built with optimisation options of their own, take in only functions so
 // declared, and a call per element would keep them scalar.
 
+#include "VecComponentwise.h"
 #include "VecLength.h"
 #include "VerivExc.h"
 #include "VerivWrapping.h"
@@ -53,6 +54,34 @@ inline bool isNullVec(const V& v)
     return true;
 }
 
+// Whether an integer vector has two or more non-zero components, the
+// vectors that normalizeAlongAxis refuses; and each component becoming its
+// sign (1, -1 or 0), what normalizeAlongAxis makes of any other. Both visit
+// the components at constant indexes, so that the array loops that test or
+// change many vectors become vector instructions.
+template <class V>
+inline bool isOffAxis(const V& v)
+{
+    using T = typename V::BaseType;
+    int nonZero = 0;
+    forEachComponent<V>([&](auto i) {
+        if (v[i] != T(0))
+            ++nonZero;
+    });
+    return nonZero > 1;
+}
+
+template <class V>
+inline void takeAxisSigns(V& v)
+{
+    using T = typename V::BaseType;
+    forEachComponent<V>(
+        [&](auto i) { v[i] = static_cast<T>(static_cast<int>(v[i] > T(0)) - static_cast<int>(v[i] < T(0))); });
+}
+
+// isOffAxis, then takeAxisSigns, written with branches: in the loop of one
+// thread over many vectors the compiler then specializes each step by the
+// components found zero, which is faster there than the forms above.
 template <class V>
 inline void normalizeAlongAxis(V& v)
 {

@@ -15,11 +15,13 @@
 //   int for int.
 //
 // No range is tested and nothing fails; the floating-to-integer case is
-// computed without undefined behaviour.
+// one of the two rules of FloatToInteger.h, computed without undefined
+// behaviour.
 
 #include <cstdint>
-#include <limits>
 #include <type_traits>
+
+#include "FloatToInteger.h"
 
 namespace Veriv {
 
@@ -34,14 +36,7 @@ constexpr T narrowTo(S value)
 
     if constexpr (std::is_floating_point_v<S> && std::is_integral_v<T>)
     {
-        using I = NarrowIntermediate<T>;
-        // Both bounds are powers of two, exact in every floating type. A NaN
-        // fails both comparisons.
-        constexpr S low = static_cast<S>(std::numeric_limits<I>::min());
-        constexpr S high = -low;
-        if (!(value > low) || !(value < high))
-            return static_cast<T>(std::numeric_limits<I>::min());
-        return static_cast<T>(static_cast<I>(value));
+        return static_cast<T>(truncateOrLowest<NarrowIntermediate<T>>(value));
     }
     else
     {

@@ -5,7 +5,7 @@
 // extreme values of the empty and the infinite box must survive:
 //
 // - to short or int: truncated toward zero, then clamped to the type's
-//   range; a NaN gives 0;
+//   range; a NaN gives 0 (truncateOrClamp, FloatToInteger.h);
 // - to float: the nearest float; a value beyond the float range (one that
 //   would round past the largest float) gives the infinity of its sign;
 // - to double: the ordinary conversion.
@@ -15,6 +15,8 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+
+#include "FloatToInteger.h"
 
 namespace Veriv {
 
@@ -28,14 +30,7 @@ constexpr T saturateTo(S value)
         constexpr T largest = std::numeric_limits<T>::max();
         if constexpr (std::is_floating_point_v<S>)
         {
-            if (value != value)
-                return T(0);
-            // Both bounds are exact in float and double for short and int.
-            if (value <= static_cast<S>(lowest))
-                return lowest;
-            if (value >= static_cast<S>(largest))
-                return largest;
-            return static_cast<T>(value);
+            return truncateOrClamp<T>(value);
         }
         else
         {

@@ -1,0 +1,183 @@
+// dispatchUpToFailure leaves what the calling thread alone leaves, whatever
+// the pool runs the ranges on and in whatever order: the indices before the
+// first failing one changed, the exception of that one, it and the later
+// ones unchanged. Its ranges below the failing index run without the test,
+// and a search that names an index that does not fail only costs time.
+
+#include <gtest/gtest.h>
+
+#include <core/FailingIndexTask.h>
+#include <host/HostWorkerPool.h>
+
+#include <atomic>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestPools.h"
+
+using namespace Vexel;
+using VexelHost::HostWorkerPool;
+using VexelTest::PoolScope;
+using VexelTest::ThreadTestPool;
+
+namespace {
+
+// Adds 1000 to each element; a negative element raises, naming its index.
+// The search also names the indices of `named`, which do not fail.
+struct AddUnlessNegative : FailingIndexTask
+{
+    std::vector<int>& values;
+    const std::set<size_t>& named;
+    std::atomic<size_t> withoutTest{0};
+
+    AddUnlessNegative(std::vector<int>& v, const std::set<size_t>& n) : values(v), named(n) {}
+
+    void execute(size_t start, size_t end) override
+    {
+        for (size_t i = start; i < end; ++i)
+        {
+            if (values[i] < 0)
+                throw std::runtime_error("negative at " + std::to_string(i));
+            values[i] += 1000;
+        }
+    }
+
+    size_t firstFailingIndex(size_t start, size_t end) override
+    {
+        for (size_t i = start; i < end; ++i)
+            if (values[i] < 0 || named.count(i) != 0)
+                return i;
+        return end;
+    }
+
+    void executeWithoutFailure(size_t start, size_t end) override
+    {
+        for (size_t i = start; i < end; ++i)
+            values[i] += 1000;
+        withoutTest.fetch_add(end - start);
+    }
+};
+
+// Runs a range in parts on the calling thread, the last part first,
+// as a pool may: a part waits in vain for the ones below it.
+struct LastPartFirstPool : WorkerPool
+{
+    size_t workerCount() override { return 4; }
+    bool isWorkerThread() override { return false; }
+    void runTask(Task& task, size_t length) override
+    {
+        const size_t part = (length + 6) / 7;
+        for (size_t start = (length == 0 ? 0 : (length - 1) / part * part);; start -= part)
+        {
+            task.execute(start, std::min(length, start + part), 0);
+            if (start == 0)
+                break;
+        }
+    }
+};
+
+struct Outcome
+{
+    std::vector<int> values;
+    std::string exception;
+    size_t withoutTest;
+};
+
+constexpr size_t length = 5000;
+
+Outcome outcomeOf(const std::set<size_t>& negative, const std::set<size_t>& named, WorkerPool* pool)
+{
+    std::vector<int> values(length);
+    for (size_t i = 0; i < length; ++i)
+        values[i] = negative.count(i) != 0 ? -1 : static_cast<int>(i);
+    AddUnlessNegative task(values, named);
+    PoolScope scope(pool);
+    Outcome out;
+    out.exception = "none";
+    try
+    {
+        dispatchUpToFailure(task, length);
+    }
+    catch (const std::runtime_error& e)
+    {
+        out.exception = e.what();
+    }
+    out.values = values;
+    out.withoutTest = task.withoutTest.load();
+    return out;
+}
+
+struct FailureCase
+{
+    const char* name;
+    std::set<size_t> negative;
+    std::set<size_t> named;
+    size_t firstFailing;
+};
+
+const FailureCase failureCases[] = {
+    {"none", {}, {}, length},
+    {"first", {0}, {}, 0},
+    {"middle", {length / 2}, {}, length / 2},
+    {"last", {length - 1}, {}, length - 1},
+    {"twoTheLowerInALaterPart", {4100, 1200}, {}, 1200},
+    {"namedButNotFailing", {3000}, {700}, 3000},
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UpToFailure : public ::testing::TestWithParam<FailureCase>
+{
+};
+
+TEST_P(UpToFailure, LeavesTheOneThreadResultWithEveryPool)
+{
+    const FailureCase& c = GetParam();
+    const Outcome alone = outcomeOf(c.negative, c.named, nullptr);
+    for (size_t i = 0; i < length; ++i)
+    {
+        const int original = c.negative.count(i) != 0 ? -1 : static_cast<int>(i);
+        ASSERT_EQ(alone.values[i], i < c.firstFailing ? original + 1000 : original) << i;
+    }
+    EXPECT_EQ(alone.exception, c.firstFailing < length ? "negative at " + std::to_string(c.firstFailing) : "none");
+
+    HostWorkerPool two(2, 64), four(4, 64), eight(8, 64);
+    ThreadTestPool threadPerPart(5);
+    LastPartFirstPool lastFirst;
+    const std::vector<std::pair<const char*, WorkerPool*>> pools = {
+        {"host pool of 2", &two}, {"host pool of 4", &four}, {"host pool of 8", &eight},
+        {"a thread per part", &threadPerPart}, {"last part first", &lastFirst}};
+    for (const auto& [name, pool] : pools)
+    {
+        SCOPED_TRACE(name);
+        const Outcome pooled = outcomeOf(c.negative, c.named, pool);
+        EXPECT_EQ(pooled.exception, alone.exception);
+        EXPECT_TRUE(pooled.values == alone.values);
+        // The indices below the first one the search names run untested.
+        const size_t named = std::min(c.firstFailing, c.named.empty() ? length : *c.named.begin());
+        EXPECT_EQ(pooled.withoutTest, named);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpToFailure, ::testing::ValuesIn(failureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UpToFailure, AnEmptyRangeRunsNothing)
+{
+    const std::set<size_t> none;
+    std::vector<int> values;
+    AddUnlessNegative task(values, none);
+    HostWorkerPool pool(4, 64);
+    PoolScope scope(&pool);
+    dispatchUpToFailure(task, 0);
+    EXPECT_EQ(task.withoutTest.load(), 0u);
+}
+
+} // namespace
