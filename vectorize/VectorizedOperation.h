@@ -8,15 +8,11 @@
 // call of scalars alone. The loops are those of VectorizedElementLoops.h,
 // with the result as the first operand.
 //
-// A failing-index task (core/FailingIndexTask.h), as the in-place ones are
-// (VectorizedVoidOperation.h): for an operation that can raise, the indices
-// before the first failing one are computed without the test.
-
-#include <core/FailingIndexTask.h>
+// A failing-index task (FailingIndexForms.h).
 
 #include <cstddef>
 
-#include "ElementFailure.h"
+#include "FailingIndexForms.h"
 #include "FailingIndexLoops.h"
 #include "VectorizedAccess.h"
 #include "VectorizedElementLoops.h"
@@ -26,52 +22,15 @@ namespace Vexel {
 namespace detail {
 
 template <class Op, class Result, class... Args>
-struct VectorizedOperation : public FailingIndexTask, public ResultField<Result>, public OperandFields<Args...>
+struct VectorizedOperation : public FailingIndexForms<VectorizedOperation<Op, Result, Args...>, Op>,
+                             public ResultField<Result>,
+                             public OperandFields<Args...>
 {
     VectorizedOperation(Result& result, Args... args)
         : ResultField<Result>{result}, OperandFields<Args...>(args...)
     {
     }
 
-    void execute(size_t start, size_t end) override { run<Op>(start, end); }
-
-    void executeWithoutFailure(size_t start, size_t end) override { run<Unfailing<Op>>(start, end); }
-
-    size_t firstFailingIndex(size_t start, size_t end) override
-    {
-        if constexpr (ElementFailure<Op>::possible)
-        {
-            size_t found = end;
-            this->apply([&](auto&... args) {
-                found = findFailingIndex<ElementFailure<Op>>(OperandTypes<Args...>(), start, end, args...);
-            });
-            return found;
-        }
-        else
-        {
-            return end;
-        }
-    }
-
-    // As the in-place tasks (VectorizedVoidOperation.h).
-    void executeInIndexOrder(size_t start, size_t end) override
-    {
-        bool unitStride = false;
-        this->apply([&](auto&... args) {
-            unitStride = !hasMaskedArgument(this->m_result, args...) && allUnitStride(this->m_result, args...);
-        });
-        if (!unitStride)
-        {
-            execute(start, end);
-            return;
-        }
-        const size_t failing = firstFailingIndex(start, end);
-        executeWithoutFailure(start, failing);
-        if (failing < end)
-            execute(failing, end);
-    }
-
-  private:
     template <class Form>
     void run(size_t start, size_t end)
     {
@@ -79,6 +38,25 @@ struct VectorizedOperation : public FailingIndexTask, public ResultField<Result>
             runElementLoops<StoreResult<Form>>(OperandTypes<Result&, Args...>(), start, end, this->m_result,
                                                args...);
         });
+    }
+
+    template <class Failure>
+    size_t search(size_t start, size_t end)
+    {
+        size_t found = end;
+        this->apply([&](auto&... args) {
+            found = findFailingIndex<Failure>(OperandTypes<Args...>(), start, end, args...);
+        });
+        return found;
+    }
+
+    bool searchPays()
+    {
+        bool pays = false;
+        this->apply([&](auto&... args) {
+            pays = !hasMaskedArgument(this->m_result, args...) && allUnitStride(this->m_result, args...);
+        });
+        return pays;
     }
 };
 

@@ -7,18 +7,11 @@
 // long as the whole array the mask was applied to: self's i-th selected
 // element meets the argument element at that element's own position.
 //
-// Both are failing-index tasks (core/FailingIndexTask.h): for an operation
-// that can raise (ElementFailure.h) they search a range for its first
-// failing index and run a range without one with the operation's unfailing
-// form; for any other, no index fails. The masked form, on one thread, runs
-// its loop with the test.
-
-#include <core/FailingIndexTask.h>
+// Both are failing-index tasks (FailingIndexForms.h).
 
 #include <cstddef>
-#include <type_traits>
 
-#include "ElementFailure.h"
+#include "FailingIndexForms.h"
 #include "FailingIndexLoops.h"
 #include "VectorizedAccess.h"
 #include "VectorizedElementLoops.h"
@@ -28,51 +21,11 @@ namespace Vexel {
 namespace detail {
 
 template <class Op, class Self, class... Args>
-struct VectorizedVoidOperation : public FailingIndexTask, public OperandFields<Self, Args...>
+struct VectorizedVoidOperation : public FailingIndexForms<VectorizedVoidOperation<Op, Self, Args...>, Op>,
+                                 public OperandFields<Self, Args...>
 {
     explicit VectorizedVoidOperation(Self self, Args... args) : OperandFields<Self, Args...>(self, args...) {}
 
-    void execute(size_t start, size_t end) override { run<Op>(start, end); }
-
-    void executeWithoutFailure(size_t start, size_t end) override { run<Unfailing<Op>>(start, end); }
-
-    size_t firstFailingIndex(size_t start, size_t end) override
-    {
-        if constexpr (ElementFailure<Op>::possible)
-        {
-            size_t found = end;
-            this->apply([&](auto&... operands) {
-                found = findFailingIndex<ElementFailure<Op>>(OperandTypes<Self, Args...>(), start, end, operands...);
-            });
-            return found;
-        }
-        else
-        {
-            return end;
-        }
-    }
-
-    // Over unmasked operands of stride 1 the search and the unfailing form
-    // run as vector instructions and take less time than the loop with the
-    // test; through masks and strides they do not.
-    void executeInIndexOrder(size_t start, size_t end) override
-    {
-        bool unitStride = false;
-        this->apply([&](auto&... operands) {
-            unitStride = !hasMaskedArgument(operands...) && allUnitStride(operands...);
-        });
-        if (!unitStride)
-        {
-            execute(start, end);
-            return;
-        }
-        const size_t failing = firstFailingIndex(start, end);
-        executeWithoutFailure(start, failing);
-        if (failing < end)
-            execute(failing, end);
-    }
-
-  private:
     template <class Form>
     void run(size_t start, size_t end)
     {
@@ -80,37 +33,34 @@ struct VectorizedVoidOperation : public FailingIndexTask, public OperandFields<S
             runElementLoops<ChangeInPlace<Form>>(OperandTypes<Self, Args...>(), start, end, operands...);
         });
     }
+
+    template <class Failure>
+    size_t search(size_t start, size_t end)
+    {
+        size_t found = end;
+        this->apply([&](auto&... operands) {
+            found = findFailingIndex<Failure>(OperandTypes<Self, Args...>(), start, end, operands...);
+        });
+        return found;
+    }
+
+    bool searchPays()
+    {
+        bool pays = false;
+        this->apply([&](auto&... operands) { pays = !hasMaskedArgument(operands...) && allUnitStride(operands...); });
+        return pays;
+    }
 };
 
 // Self is a masked reference by construction; only the arguments' own masks
 // are tested.
 template <class Op, class Self, class... Args>
-struct VectorizedMaskedVoidOperation : public FailingIndexTask, public OperandFields<Self, Args...>
+struct VectorizedMaskedVoidOperation
+    : public FailingIndexForms<VectorizedMaskedVoidOperation<Op, Self, Args...>, Op>,
+      public OperandFields<Self, Args...>
 {
     explicit VectorizedMaskedVoidOperation(Self self, Args... args) : OperandFields<Self, Args...>(self, args...) {}
 
-    void execute(size_t start, size_t end) override { run<Op>(start, end); }
-
-    void executeWithoutFailure(size_t start, size_t end) override { run<Unfailing<Op>>(start, end); }
-
-    size_t firstFailingIndex(size_t start, size_t end) override
-    {
-        if constexpr (ElementFailure<Op>::possible)
-        {
-            size_t found = end;
-            this->apply([&](auto&... operands) {
-                found = findFailingSelectedPosition<ElementFailure<Op>>(OperandTypes<Self, Args...>(), start, end,
-                                                                        operands...);
-            });
-            return found;
-        }
-        else
-        {
-            return end;
-        }
-    }
-
-  private:
     template <class Form>
     void run(size_t start, size_t end)
     {
@@ -118,6 +68,18 @@ struct VectorizedMaskedVoidOperation : public FailingIndexTask, public OperandFi
             runSelectedPositionLoops<ChangeInPlace<Form>>(OperandTypes<Self, Args...>(), start, end, operands...);
         });
     }
+
+    template <class Failure>
+    size_t search(size_t start, size_t end)
+    {
+        size_t found = end;
+        this->apply([&](auto&... operands) {
+            found = findFailingSelectedPosition<Failure>(OperandTypes<Self, Args...>(), start, end, operands...);
+        });
+        return found;
+    }
+
+    static bool searchPays() { return false; }
 };
 
 template <class Op, class Arg1>

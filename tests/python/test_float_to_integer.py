@@ -101,6 +101,14 @@ def test_array_conversion_constructors_narrow(target, kind, source, view):
     assert list(target(a)) == [narrowed(v, kind) for v in values]
 
 
+@pytest.mark.parametrize("target, expected", [
+    (vexel.IntArray, [-2147483648, -2147483648, -1]),
+    (vexel.UnsignedIntArray, [0, 0, 4294967295]),
+])
+def test_array_conversions_keep_their_values_for_nan_huge_and_negative(target, expected):
+    assert list(target(source_array(vexel.DoubleArray, [NAN, 1e30, -1.0]))) == expected
+
+
 # --- Vector constructors and products -----------------------------------------------
 
 INTEGER_VECTORS = ["V2s", "V2i", "V3c", "V3s", "V3i", "V4c", "V4s", "V4i", "Color3c", "Color4c"]
