@@ -227,7 +227,24 @@ class SearchAndWrite final : public Task
     std::atomic<size_t> m_failing{std::numeric_limits<size_t>::max()};
 };
 
+class EachInIndexOrder final : public Task
+{
+  public:
+    explicit EachInIndexOrder(FailingIndexTask& task) : m_task(task) {}
+
+    void execute(size_t start, size_t end) override { m_task.executeInIndexOrder(start, end); }
+
+  private:
+    FailingIndexTask& m_task;
+};
+
 } // namespace
+
+void dispatchEachInIndexOrder(FailingIndexTask& task, size_t length)
+{
+    EachInIndexOrder ranges(task);
+    dispatchTask(ranges, length);
+}
 
 void dispatchUpToFailure(FailingIndexTask& task, size_t length)
 {

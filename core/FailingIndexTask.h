@@ -15,6 +15,12 @@
 // failing one on run on the calling thread in index order (execute), where
 // that index raises. A pool that runs the task as one range runs it with
 // executeInIndexOrder.
+//
+// A task whose failure leaves nothing but its exception (one that writes
+// only a result the failure discards) needs no order between its ranges:
+// dispatchEachInIndexOrder runs each range with executeInIndexOrder, and
+// the pool raises the exception of the lowest range that raised, the one
+// of the task's first failing index.
 
 #include <cstddef>
 
@@ -39,6 +45,7 @@ struct FailingIndexTask : Task
 };
 
 void dispatchUpToFailure(FailingIndexTask& task, size_t length);
+void dispatchEachInIndexOrder(FailingIndexTask& task, size_t length);
 
 } // namespace Vexel
 

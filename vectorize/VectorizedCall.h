@@ -17,7 +17,7 @@
 //
 // An in-place task runs through the pool only when no index reads what
 // another index writes (InPlaceOverlap.h); a task whose operation can raise
-// runs through it only up to its first failing index (VectorizedDispatch.h).
+// runs as VectorizedDispatch.h says.
 
 #include <core/FixedArray.h>
 #include <core/Task.h>
@@ -48,7 +48,7 @@ Result runVectorizedOperation(Args... args)
         checkDivisor<Op>(length, args...);
         makeResultIn(result, length);
         VectorizedOperation<Op, Result, Args...> task(*result, args...);
-        dispatchVectorized<Op>(task, length);
+        dispatchWithResult<Op>(task, length);
         frame.trap.reportPending();
     }
     return *result;
