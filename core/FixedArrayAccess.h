@@ -13,6 +13,7 @@
 #include "ElementRun.h"
 #include "PyErrors.h"
 #include "PythonIndex.h"
+#include "SliceIndices.h"
 
 namespace Vexel {
 
@@ -44,42 +45,14 @@ bool storageApart(const FixedArray<T>& a, const FixedArray<T>& b)
 template <class T>
 size_t FixedArray<T>::canonical_index(Py_ssize_t index) const
 {
-    const Py_ssize_t length = len();
-    if (index < 0)
-        index += length;
-    if (index < 0 || index >= length)
-        throwIndexError("Index out of range");
-    return static_cast<size_t>(index);
+    return canonicalIndex(index, m_length);
 }
 
 template <class T>
 void FixedArray<T>::extract_slice_indices(PyObject* index, size_t& start, size_t& end,
                                           Py_ssize_t& step, size_t& slicelength) const
 {
-    if (Py_TYPE(index) == &PySlice_Type)
-    {
-        Py_ssize_t s = 0, e = 0;
-        if (PySlice_Unpack(index, &s, &e, &step) < 0)
-            boost::python::throw_error_already_set();
-        const Py_ssize_t sl = PySlice_AdjustIndices(len(), &s, &e, step);
-        if (s < 0 || e < -1 || sl < 0)
-            Zid::throwExc<Zid::LogicExc>("Slice extraction produced invalid start, end, or length indices");
-        start = static_cast<size_t>(s);
-        end = static_cast<size_t>(e);
-        slicelength = static_cast<size_t>(sl);
-    }
-    else if (PyLong_Check(index))
-    {
-        const size_t i = canonical_index(pythonIndexValue(index));
-        start = i;
-        end = i + 1;
-        step = 1;
-        slicelength = 1;
-    }
-    else
-    {
-        throwTypeError("Object is not a slice");
-    }
+    extractSliceIndices(index, m_length, -1, start, end, step, slicelength);
 }
 
 template <class T>
