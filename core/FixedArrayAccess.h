@@ -14,33 +14,9 @@
 #include "PyErrors.h"
 #include "PythonIndex.h"
 #include "SliceIndices.h"
+#include "TouchedBytes.h"
 
 namespace Vexel {
-
-namespace detail {
-
-// The addresses from a's first stored element to its last, through the
-// whole storage its mask selects from.
-template <class T>
-std::pair<uintptr_t, uintptr_t> storageSpan(const FixedArray<T>& a)
-{
-    const size_t positions = a.isMaskedReference() ? a.unmaskedLength() : static_cast<size_t>(a.len());
-    const uintptr_t low = reinterpret_cast<uintptr_t>(a.data());
-    if (positions == 0)
-        return {low, low};
-    return {low, low + ((positions - 1) * a.stride() + 1) * sizeof(T)};
-}
-
-// Whether no element of a lies in the memory of b's elements.
-template <class T>
-bool storageApart(const FixedArray<T>& a, const FixedArray<T>& b)
-{
-    const auto [aLow, aHigh] = storageSpan(a);
-    const auto [bLow, bHigh] = storageSpan(b);
-    return aLow == aHigh || bLow == bHigh || aHigh <= bLow || bHigh <= aLow;
-}
-
-} // namespace detail
 
 template <class T>
 size_t FixedArray<T>::canonical_index(Py_ssize_t index) const
@@ -121,7 +97,7 @@ void FixedArray<T>::setitem_vector(PyObject* index, const FixedArray& data)
     }
     // Apart, the elements may be copied in any order, on the pool; else in
     // index order, each read just before the write of its index.
-    const bool apart = detail::storageApart(*this, data);
+    const bool apart = !detail::touchedBytes(*this).meets(detail::touchedBytes(data));
     const auto copy = [&](auto read) {
         if (apart)
             self.visitApart(start, step, slicelength, [read](size_t k, T& element) { element = read(k); });
