@@ -12,48 +12,21 @@
 
 #include <core/PyErrors.h>
 #include <core/PythonIndex.h>
+#include <core/SliceIndices.h>
 
 namespace Vexel {
 
 template <class T>
 size_t FixedArray2D<T>::canonical_index(Py_ssize_t index, size_t length) const
 {
-    const Py_ssize_t n = static_cast<Py_ssize_t>(length);
-    if (index < 0)
-        index += n;
-    if (index < 0 || index >= n)
-        throwIndexError("Index out of range");
-    return static_cast<size_t>(index);
+    return canonicalIndex(index, length);
 }
 
 template <class T>
 void FixedArray2D<T>::extract_slice_indices(PyObject* index, size_t length, size_t& start, size_t& end,
                                             Py_ssize_t& step, size_t& slicelength) const
 {
-    if (Py_TYPE(index) == &PySlice_Type)
-    {
-        Py_ssize_t s = 0, e = 0;
-        if (PySlice_Unpack(index, &s, &e, &step) < 0)
-            boost::python::throw_error_already_set();
-        const Py_ssize_t sl = PySlice_AdjustIndices(static_cast<Py_ssize_t>(length), &s, &e, step);
-        if (s < 0 || e < 0 || sl < 0)
-            Zid::throwExc<Zid::LogicExc>("Slice extraction produced invalid start, end, or length indices");
-        start = static_cast<size_t>(s);
-        end = static_cast<size_t>(e);
-        slicelength = static_cast<size_t>(sl);
-    }
-    else if (PyLong_Check(index))
-    {
-        const size_t i = canonical_index(pythonIndexValue(index), length);
-        start = i;
-        end = i + 1;
-        step = 1;
-        slicelength = 1;
-    }
-    else
-    {
-        throwTypeError("Object is not a slice");
-    }
+    extractSliceIndices(index, length, 0, start, end, step, slicelength);
 }
 
 template <class T>

@@ -13,73 +13,22 @@
 #include "ElementRun.h"
 #include "PyErrors.h"
 #include "PythonIndex.h"
+#include "SliceIndices.h"
+#include "TouchedBytes.h"
 
 namespace Vexel {
-
-namespace detail {
-
-// The addresses from a's first stored element to its last, through the
-// whole storage its mask selects from.
-template <class T>
-std::pair<uintptr_t, uintptr_t> storageSpan(const FixedArray<T>& a)
-{
-    const size_t positions = a.isMaskedReference() ? a.unmaskedLength() : static_cast<size_t>(a.len());
-    const uintptr_t low = reinterpret_cast<uintptr_t>(a.data());
-    if (positions == 0)
-        return {low, low};
-    return {low, low + ((positions - 1) * a.stride() + 1) * sizeof(T)};
-}
-
-// Whether no element of a lies in the memory of b's elements.
-template <class T>
-bool storageApart(const FixedArray<T>& a, const FixedArray<T>& b)
-{
-    const auto [aLow, aHigh] = storageSpan(a);
-    const auto [bLow, bHigh] = storageSpan(b);
-    return aLow == aHigh || bLow == bHigh || aHigh <= bLow || bHigh <= aLow;
-}
-
-} // namespace detail
 
 template <class T>
 size_t FixedArray<T>::canonical_index(Py_ssize_t index) const
 {
-    const Py_ssize_t length = len();
-    if (index < 0)
-        index += length;
-    if (index < 0 || index >= length)
-        throwIndexError("Index out of range");
-    return static_cast<size_t>(index);
+    return canonicalIndex(index, m_length);
 }
 
 template <class T>
 void FixedArray<T>::extract_slice_indices(PyObject* index, size_t& start, size_t& end,
                                           Py_ssize_t& step, size_t& slicelength) const
 {
-    if (Py_TYPE(index) == &PySlice_Type)
-    {
-        Py_ssize_t s = 0, e = 0;
-        if (PySlice_Unpack(index, &s, &e, &step) < 0)
-            boost::python::throw_error_already_set();
-        const Py_ssize_t sl = PySlice_AdjustIndices(len(), &s, &e, step);
-        if (s < 0 || e < -1 || sl < 0)
-            Zid::throwExc<Zid::LogicExc>("Slice extraction produced invalid start, end, or length indices");
-        start = static_cast<size_t>(s);
-        end = static_cast<size_t>(e);
-        slicelength = static_cast<size_t>(sl);
-    }
-    else if (PyLong_Check(index))
-    {
-        const size_t i = canonical_index(pythonIndexValue(index));
-        start = i;
-        end = i + 1;
-        step = 1;
-        slicelength = 1;
-    }
-    else
-    {
-        throwTypeError("Object is not a slice");
-    }
+    extractSliceIndices(index, m_length, -1, start, end, step, slicelength);
 }
 
 template <class T>
@@ -148,7 +97,7 @@ void FixedArray<T>::setitem_vector(PyObject* index, const FixedArray& data)
     }
     // Apart, the elements may be copied in any order, on the pool; else in
     // index order, each read just before the write of its index.
-    const bool apart = detail::storageApart(*this, data);
+    const bool apart = !detail::touchedBytes(*this).meets(detail::touchedBytes(data));
     const auto copy = [&](auto read) {
         if (apart)
             self.visitApart(start, step, slicelength, [read](size_t k, T& element) { element = read(k); });

@@ -17,10 +17,16 @@ bool holdsGil()
     return current && PyGILState_GetThisThreadState() == current;
 }
 
+// A scope that gave the lock up in a finalizing interpreter could not take
+// it back (takeLockOrPark would park its thread). Py_IsInitialized() turns
+// false as finalization begins; the second test keeps the refusal from
+// resting on that.
 bool threadHoldsGil()
 {
     if (!Py_IsInitialized())
         Zid::throwExc<Zid::LogicExc>("PyReleaseLock called without the interpreter initialized");
+    if (interpreterIsFinalizing())
+        Zid::throwExc<Zid::LogicExc>("PyReleaseLock called with the interpreter finalizing");
     return holdsGil();
 }
 
@@ -61,12 +67,6 @@ PyReleaseLock::~PyReleaseLock()
         takeLockOrPark([this] { PyEval_RestoreThread(m_savedState); });
 }
 
-PyReleaseLock& PyReleaseLock::operator=(const PyReleaseLock& other)
-{
-    m_savedState = other.m_savedState;
-    return *this;
-}
-
 // The finalizing thread holds the lock already and takes it again as usual.
 PyAcquireLock::PyAcquireLock()
     : m_gilState(holdsGil() ? PyGILState_Ensure() : takeLockOrPark([] { return PyGILState_Ensure(); }))
@@ -74,11 +74,5 @@ PyAcquireLock::PyAcquireLock()
 }
 
 PyAcquireLock::~PyAcquireLock() { PyGILState_Release(m_gilState); }
-
-PyAcquireLock& PyAcquireLock::operator=(const PyAcquireLock& other)
-{
-    m_gilState = other.m_gilState;
-    return *this;
-}
 
 } // namespace Vexel

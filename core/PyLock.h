@@ -19,7 +19,8 @@ class PyReleaseLock
   public:
     PyReleaseLock();
     ~PyReleaseLock();
-    PyReleaseLock& operator=(const PyReleaseLock& other);
+    PyReleaseLock(const PyReleaseLock&) = delete;
+    PyReleaseLock& operator=(const PyReleaseLock&) = delete;
 
   private:
     PyThreadState* m_savedState;
@@ -31,7 +32,8 @@ class PyAcquireLock
   public:
     PyAcquireLock();
     ~PyAcquireLock();
-    PyAcquireLock& operator=(const PyAcquireLock& other);
+    PyAcquireLock(const PyAcquireLock&) = delete;
+    PyAcquireLock& operator=(const PyAcquireLock&) = delete;
 
   private:
     PyGILState_STATE m_gilState;

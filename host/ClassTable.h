@@ -33,14 +33,14 @@
     CALL(register_basicTypes())                                                                    \
     CALL(register_StringArrays())                                                                  \
     VEXEL_VECTOR_CLASSES(VECTOR_VALUE, VECTOR_ARRAY)                                               \
-    CALL(register_Matrix33<float>())                                                               \
-    CALL(register_Matrix33<double>())                                                              \
-    CALL(register_Matrix44<float>())                                                               \
-    CALL(register_Matrix44<double>())                                                              \
-    CALL(register_M33Array<float>())                                                               \
-    CALL(register_M33Array<double>())                                                              \
-    CALL(register_M44Array<float>())                                                               \
-    CALL(register_M44Array<double>())                                                              \
+    CALL(register_Matrix<Veriv::Matrix33<float>>())                                                \
+    CALL(register_Matrix<Veriv::Matrix33<double>>())                                               \
+    CALL(register_Matrix<Veriv::Matrix44<float>>())                                                \
+    CALL(register_Matrix<Veriv::Matrix44<double>>())                                               \
+    CALL(register_MatrixArray<Veriv::Matrix33<float>>())                                           \
+    CALL(register_MatrixArray<Veriv::Matrix33<double>>())                                          \
+    CALL(register_MatrixArray<Veriv::Matrix44<float>>())                                           \
+    CALL(register_MatrixArray<Veriv::Matrix44<double>>())                                          \
     CALL(register_Shear<float>())                                                                  \
     CALL(register_Shear<double>())                                                                 \
     VEXEL_BOX_CLASSES(BOX_VALUE)                                                                   \

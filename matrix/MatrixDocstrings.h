@@ -1,9 +1,17 @@
 #ifndef VEXEL_MATRIXDOCSTRINGS_H
 #define VEXEL_MATRIXDOCSTRINGS_H
 
-// The long docstrings of the matrix classes.
+// The docstrings of the matrix classes that follow one text for both sizes,
+// over the matrix type M.
 
 namespace Vexel {
+
+// The text of the 3x3 or of the 4x4 classes.
+template <class M>
+constexpr const char* bySize(const char* for33, const char* for44)
+{
+    return M::dimensions() == 3 ? for33 : for44;
+}
 
 #define VEXEL_EXTRACT_AND_REMOVE_DOC                                                           \
     "M.extractAndRemoveScalingAndShear(scl, shr, [exc]) -- extracts the scaling component of M into scl and the "   \
@@ -11,10 +19,27 @@ namespace Vexel {
     "the scaling component is nearly 0, in which case 0 is returned. If optional arg. exc == 1, then if the scaling " \
     "component is nearly 0, then MathExc is thrown."
 
-inline constexpr const char* extractAndRemoveScalingAndShear33Doc = VEXEL_EXTRACT_AND_REMOVE_DOC " ";
-inline constexpr const char* extractAndRemoveScalingAndShear44Doc = VEXEL_EXTRACT_AND_REMOVE_DOC;
+template <class M>
+inline constexpr const char* extractAndRemoveScalingAndShearDoc = 
+    bySize<M>(VEXEL_EXTRACT_AND_REMOVE_DOC " ", VEXEL_EXTRACT_AND_REMOVE_DOC);
 
 #undef VEXEL_EXTRACT_AND_REMOVE_DOC
+
+// The 3x3 texts say "the matrix minor", the 4x4 ones "matrix minor".
+#define VEXEL_MINOR_OF_DOC(minor) "minorOf() return " minor " of the (row,col) element of this matrix"
+#define VEXEL_FAST_MINOR_DOC(minor) \
+    "fastMinor() return " minor " using the specified rows and columns of this matrix"
+
+template <class M>
+inline constexpr const char* minorOfDoc = 
+    bySize<M>(VEXEL_MINOR_OF_DOC("the matrix minor"), VEXEL_MINOR_OF_DOC("matrix minor"));
+
+template <class M>
+inline constexpr const char* fastMinorDoc = 
+    bySize<M>(VEXEL_FAST_MINOR_DOC("the matrix minor"), VEXEL_FAST_MINOR_DOC("matrix minor"));
+
+#undef VEXEL_MINOR_OF_DOC
+#undef VEXEL_FAST_MINOR_DOC
 
 inline constexpr const char* extractSHRTDoc =
     "M.extractSHRT(Vs, Vh, Vr, Vt, [exc]) -- extracts the scaling component of M into Vs, the shearing component of "
@@ -60,10 +85,16 @@ inline constexpr const char* extractSHRTDoc =
     "diagonalize the matrix, which should be quite robust and significantly faster \n"         \
     "than the more general symmetric eigenvalue solver in LAPACK.  \n"
 
-inline constexpr const char* svd33Doc = VEXEL_SVD_DOC("2");
-inline constexpr const char* svd44Doc = VEXEL_SVD_DOC("3");
-inline constexpr const char* eigen33Doc = VEXEL_EIGEN_DOC("Q * S * Q.transposed()");
-inline constexpr const char* eigen44Doc = VEXEL_EIGEN_DOC("Q.transposed() * S * Q");
+template <class M>
+inline constexpr const char* svdDoc = bySize<M>(VEXEL_SVD_DOC("2"), VEXEL_SVD_DOC("3"));
+
+template <class M>
+inline constexpr const char* eigenDoc = 
+    bySize<M>(VEXEL_EIGEN_DOC("Q * S * Q.transposed()"), VEXEL_EIGEN_DOC("Q.transposed() * S * Q"));
+
+template <class M>
+inline constexpr const char* matrixArrayDoc = 
+    bySize<M>("Fixed length array of VERIV_NAMESPACE::Matrix33", "Fixed length array of VERIV_NAMESPACE::Matrix44");
 
 #undef VEXEL_SVD_DOC
 #undef VEXEL_EIGEN_DOC

@@ -14,17 +14,12 @@
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<Veriv::Matrix33<T>> register_Matrix33();
+// M is Veriv::Matrix33<T> or Veriv::Matrix44<T>, T float or double.
+template <class M>
+boost::python::class_<M> register_Matrix();
 
-template <class T>
-boost::python::class_<Veriv::Matrix44<T>> register_Matrix44();
-
-template <class T>
-boost::python::class_<FixedArray<Veriv::Matrix33<T>>> register_M33Array();
-
-template <class T>
-boost::python::class_<FixedArray<Veriv::Matrix44<T>>> register_M44Array();
+template <class M>
+boost::python::class_<FixedArray<M>> register_MatrixArray();
 
 template <class T>
 boost::python::class_<Veriv::Shear6<T>> register_Shear();

@@ -3,36 +3,11 @@
 
 // What a vector family's Python classes have of their own, for the rows
 // written once over the vector type V (VecRegisterRows.h for the value
-// classes, VecArrayRegisterRows.h for the arrays). Everything else of the
-// rows, and their order, stands in those files. One specialization per
-// vector template (Vec3RegisterTraits.h for Veriv::Vec3); the
-// specializations are included at the end of this file, so the rows see
-// every family.
-//
-// A specialization derives from VecRegisterDefaults<V> and gives what
-// differs from its defaults, with C the value class (class_<V>) and A the
-// array class (class_<FixedArray<V>>):
-//   fromComponents                      the constructor from one object per
-//                                       component (vecFromComponents)
-//   dimensions                          the function bound as dimensions
-//                                       (V::dimensions)
-//   takesConstructorShortcut            the class call builds vectors from
-//                                       plain numbers (VecConstructorShortcut.h;
-//                                       yes)
-//   operatorOrder                       the order of the operator rows (common)
-//   static void defCross(C&)            the cross products among the methods,
-//                                       before dimensions
-//   static void defClosestVertex(C&)    closestVertex, after __setitem__
-//   static void defMatrixProducts(C&)   the products with matrices
-//   static void defInPlaceMatrixProducts(C&)
-//   static void defProductOperators(C&) the product operators after __xor__
-//   arraySetsItemsFromLists             a[i] = list as well as a[i] = tuple (no)
-//   arrayHasBounds                      the arrays' bounds method (yes)
-//   static void defArrayCross(A&)       the arrays' cross product, before dot
-//   static void defArrayMatrixProducts(A&)
-//                                       the arrays' products with matrices,
-//                                       after the base-type product
-// The rows a family does not have default to none.
+// classes, VecArrayRegisterRows.h for the arrays), each used at its place
+// there. One specialization per vector template (Vec3RegisterTraits.h for
+// Veriv::Vec3), derived from VecRegisterDefaults<V> and giving what differs
+// from it; the specializations are included at the end of this file, so
+// the rows see every family.
 
 #include <boost/python/class.hpp>
 
@@ -61,13 +36,18 @@ enum class VecOperatorOrder
     vec2
 };
 
+// The rows a family does not have are none.
 template <class V>
 struct VecRegisterDefaults
 {
+    // The constructor from one object per component.
     static constexpr auto fromComponents = vecFromComponents<V>;
     static constexpr auto dimensions = &V::dimensions;
+    // The class call builds vectors from plain numbers
+    // (VecConstructorShortcut.h).
     static constexpr bool takesConstructorShortcut = true;
     static constexpr VecOperatorOrder operatorOrder = VecOperatorOrder::common;
+    // a[i] = list as well as a[i] = tuple.
     static constexpr bool arraySetsItemsFromLists = false;
     static constexpr bool arrayHasBounds = true;
 

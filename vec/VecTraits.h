@@ -24,20 +24,7 @@
 //   arrayDoc                              the docstring of the array class
 //   static bool extract(PyObject*, V&)    a vector argument given as a
 //                                         vector object, tuple or list
-// and may provide:
-//   orderingLengthMessage                 <, <=, >, >= with a tuple of the
-//                                         wrong length (without it the
-//                                         items are read unchecked)
-//   static constexpr bool releasesLockInArrayForms
-//                                         true: the value forms with an
-//                                         array operand give the
-//                                         interpreter lock up for their
-//                                         allocation and loop
-//   static constexpr bool readsOwnClass   true: the one-object constructor
-//                                         and the tolerance tests read an
-//                                         object of self's own class first
-//                                         (without it only the int, float
-//                                         and double classes)
+// and may provide the members detected below.
 
 #include <core/PyLock.h>
 
@@ -49,6 +36,8 @@ namespace Vexel {
 template <class V>
 struct VecTraits;
 
+// orderingLengthMessage: <, <=, >, >= with a tuple of the wrong length
+// (without it the items are read unchecked).
 template <class Traits, class = void>
 struct HasOrderingLengthMessage : std::false_type
 {
@@ -59,6 +48,8 @@ struct HasOrderingLengthMessage<Traits, std::void_t<decltype(Traits::orderingLen
 {
 };
 
+// releasesLockInArrayForms: the value forms with an array operand give the
+// interpreter lock up for their allocation and loop.
 template <class Traits, class = void>
 struct ReleasesLockInArrayForms : std::false_type
 {
@@ -70,6 +61,9 @@ struct ReleasesLockInArrayForms<Traits, std::void_t<decltype(Traits::releasesLoc
 {
 };
 
+// readsOwnClass: the one-object constructor and the tolerance tests read an
+// object of self's own class first (without it only the int, float and
+// double classes).
 template <class Traits, class = void>
 struct ReadsOwnClass : std::false_type
 {

@@ -18,6 +18,7 @@
 //    to interfere.
 
 #include <core/FixedArray.h>
+#include <core/TouchedBytes.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,35 +28,6 @@
 
 namespace Vexel {
 namespace detail {
-
-// The bytes [low, high) an operand touches.
-struct TouchedBytes
-{
-    std::uintptr_t low;
-    std::uintptr_t high;
-
-    bool meets(const TouchedBytes& other) const { return low < other.high && other.low < high; }
-};
-
-template <class T>
-TouchedBytes touchedBytes(const FixedArray<T>& a)
-{
-    const size_t length = static_cast<size_t>(a.len());
-    if (length == 0)
-        return {0, 0};
-    const size_t first = a.isMaskedReference() ? a.raw_ptr_index(0) : 0;
-    const size_t last = a.isMaskedReference() ? a.raw_ptr_index(length - 1) : length - 1;
-    const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(a.data());
-    const std::uintptr_t step = a.stride() * sizeof(T);
-    return {base + first * step, base + last * step + sizeof(T)};
-}
-
-template <class U>
-TouchedBytes touchedBytes(const U& scalar)
-{
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&scalar);
-    return {at, at + sizeof(U)};
-}
 
 // Self and an array operand on one lattice of step bytes: the operand's
 // element for position q lies delta + (q - p) * step bytes after self's

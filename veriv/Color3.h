@@ -12,6 +12,7 @@
 // integer first, a NaN or a value outside that range giving 0 (so 300 -> 44,
 // -1.5 -> 255, 1e30 -> 0). The arithmetic members return colors.
 
+#include "ColorScalarOperators.h"
 #include "Vec3.h"
 #include "VerivNarrow.h"
 
@@ -83,29 +84,9 @@ class Color3 : public Vec3<T>
 };
 
 template <class T>
-Color3<T> operator+(T a, const Color3<T>& c)
+struct IsColor<Color3<T>> : std::true_type
 {
-    return Color3<T>(a) + c;
-}
-
-template <class T>
-Color3<T> operator-(T a, const Color3<T>& c)
-{
-    return Color3<T>(a) - c;
-}
-
-template <class T>
-Color3<T> operator*(T a, const Color3<T>& c)
-{
-    return Color3<T>(a) * c;
-}
-
-// a divided by each channel; every channel is tested first.
-template <class T>
-Color3<T> operator/(T a, const Color3<T>& c)
-{
-    return Color3<T>(a) / c;
-}
+};
 
 static_assert(sizeof(Color3<unsigned char>) == 3 && sizeof(Color3<float>) == 3 * sizeof(float));
 

@@ -9,6 +9,7 @@
 // float is IEEE, and other base types convert channel by channel by
 // narrowTo.
 
+#include "ColorScalarOperators.h"
 #include "VerivLimits.h"
 #include "VerivNarrow.h"
 #include "VerivWrapping.h"
@@ -92,29 +93,9 @@ class Color4
 };
 
 template <class T>
-Color4<T> operator+(T x, const Color4<T>& c)
+struct IsColor<Color4<T>> : std::true_type
 {
-    return Color4<T>(x) + c;
-}
-
-template <class T>
-Color4<T> operator-(T x, const Color4<T>& c)
-{
-    return Color4<T>(x) - c;
-}
-
-template <class T>
-Color4<T> operator*(T x, const Color4<T>& c)
-{
-    return Color4<T>(x) * c;
-}
-
-// x divided by each channel; every channel is tested first.
-template <class T>
-Color4<T> operator/(T x, const Color4<T>& c)
-{
-    return Color4<T>(x) / c;
-}
+};
 
 // The channel views of color arrays rely on this layout.
 template <class T>

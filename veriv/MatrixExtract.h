@@ -27,6 +27,7 @@
 #include <zid/ZidThrow.h>
 
 #include <cmath>
+#include <type_traits>
 
 namespace Veriv {
 
@@ -72,93 +73,96 @@ bool normalizeRowsByLargest(V (&row)[N], typename V::BaseType& largest, bool exc
     return true;
 }
 
-} // namespace detail
+// The shear factor k: the one factor of a 3x3 matrix, or element k of the
+// 4x4 shear (xy, xz, yz).
+template <class H>
+auto& shearFactor(H& shr, int k)
+{
+    if constexpr (std::is_arithmetic_v<H>)
+        return shr;
+    else
+        return shr[k];
+}
+
+// Gram-Schmidt over the rows in order: row i loses its parts along the rows
+// before it (the shear factors, in the order (0,1), (0,2), (1,2)), its length
+// is scale i, and the factors found for it are divided by that scale.
+template <class V, int N, class H>
+bool orthonormalizeRows(V (&row)[N], V& scl, H& shr, bool exc)
+{
+    int k = 0;
+    for (int i = 0; i < N; ++i)
+    {
+        const int firstFactor = k;
+        for (int j = 0; j < i; ++j, ++k)
+        {
+            shearFactor(shr, k) = row[j].dot(row[i]);
+            row[i] = row[i] - row[j] * shearFactor(shr, k);
+        }
+        scl[i] = row[i].length();
+        if (!checkForZeroScaleInRow(scl[i], row[i], exc))
+            return false;
+        row[i] = row[i] / scl[i];
+        for (int f = firstFactor; f < k; ++f)
+            shearFactor(shr, f) = shearFactor(shr, f) / scl[i];
+    }
+    return true;
+}
 
 template <class T>
-bool extractAndRemoveScalingAndShear(Matrix44<T>& mat, Vec3<T>& scl, Vec3<T>& shr, bool exc = true)
+bool isLeftHanded(const Vec3<T> (&row)[3])
 {
-    Vec3<T> row[3];
-    for (int i = 0; i < 3; ++i)
-        row[i] = Vec3<T>(mat[i][0], mat[i][1], mat[i][2]);
+    return row[0].dot(row[1].cross(row[2])) < T(0);
+}
+
+template <class T>
+bool isLeftHanded(const Vec2<T> (&row)[2])
+{
+    return row[0].x * row[1].y - row[0].y * row[1].x < T(0);
+}
+
+// The scaling and shear of the upper-left block of mat, which keeps only
+// the orthonormal rows there.
+template <class M, class V, class H>
+bool extractAndRemoveScalingAndShearOfBlock(M& mat, V& scl, H& shr, bool exc)
+{
+    using T = typename V::BaseType;
+    constexpr int n = V::dimensions();
+    V row[n];
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            row[i][j] = mat[i][j];
     T largest;
-    if (!detail::normalizeRowsByLargest(row, largest, exc))
+    if (!normalizeRowsByLargest(row, largest, exc) || !orthonormalizeRows(row, scl, shr, exc))
         return false;
 
-    scl.x = row[0].length();
-    if (!detail::checkForZeroScaleInRow(scl.x, row[0], exc))
-        return false;
-    row[0] = row[0] / scl.x;
-
-    shr[0] = row[0].dot(row[1]);
-    row[1] = row[1] - row[0] * shr[0];
-    scl.y = row[1].length();
-    if (!detail::checkForZeroScaleInRow(scl.y, row[1], exc))
-        return false;
-    row[1] = row[1] / scl.y;
-    shr[0] = shr[0] / scl.y;
-
-    shr[1] = row[0].dot(row[2]);
-    row[2] = row[2] - row[0] * shr[1];
-    shr[2] = row[1].dot(row[2]);
-    row[2] = row[2] - row[1] * shr[2];
-    scl.z = row[2].length();
-    if (!detail::checkForZeroScaleInRow(scl.z, row[2], exc))
-        return false;
-    row[2] = row[2] / scl.z;
-    shr[1] = shr[1] / scl.z;
-    shr[2] = shr[2] / scl.z;
-
-    if (row[0].dot(row[1].cross(row[2])) < T(0))
-        for (int i = 0; i < 3; ++i)
+    if (isLeftHanded(row))
+        for (int i = 0; i < n; ++i)
         {
             scl[i] = -scl[i];
             row[i] = -row[i];
         }
 
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
             mat[i][j] = row[i][j];
     if (largest != T(0))
         scl = scl * largest;
     return true;
 }
 
+} // namespace detail
+
+template <class T>
+bool extractAndRemoveScalingAndShear(Matrix44<T>& mat, Vec3<T>& scl, Vec3<T>& shr, bool exc = true)
+{
+    return detail::extractAndRemoveScalingAndShearOfBlock(mat, scl, shr, exc);
+}
+
 template <class T>
 bool extractAndRemoveScalingAndShear(Matrix33<T>& mat, Vec2<T>& scl, T& shr, bool exc = true)
 {
-    Vec2<T> row[2];
-    for (int i = 0; i < 2; ++i)
-        row[i] = Vec2<T>(mat[i][0], mat[i][1]);
-    T largest;
-    if (!detail::normalizeRowsByLargest(row, largest, exc))
-        return false;
-
-    scl.x = row[0].length();
-    if (!detail::checkForZeroScaleInRow(scl.x, row[0], exc))
-        return false;
-    row[0] = row[0] / scl.x;
-
-    shr = row[0].dot(row[1]);
-    row[1] = row[1] - row[0] * shr;
-    scl.y = row[1].length();
-    if (!detail::checkForZeroScaleInRow(scl.y, row[1], exc))
-        return false;
-    row[1] = row[1] / scl.y;
-    shr = shr / scl.y;
-
-    if (row[0].x * row[1].y - row[0].y * row[1].x < T(0))
-        for (int i = 0; i < 2; ++i)
-        {
-            scl[i] = -scl[i];
-            row[i] = -row[i];
-        }
-
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-            mat[i][j] = row[i][j];
-    if (largest != T(0))
-        scl = scl * largest;
-    return true;
+    return detail::extractAndRemoveScalingAndShearOfBlock(mat, scl, shr, exc);
 }
 
 template <class M, class V, class H>
@@ -182,28 +186,45 @@ bool extractScaling(const Matrix33<T>& mat, Vec2<T>& scl, bool exc = true)
     return extractScalingAndShear(mat, scl, shr, exc);
 }
 
+namespace detail {
+
+template <class T>
+void extractRotation(const Matrix44<T>& r, Vec3<T>& rot)
+{
+    extractEulerXYZ(r, rot);
+}
+
+template <class T>
+void extractRotation(const Matrix33<T>& r, T& rot)
+{
+    extractEuler(r, rot);
+}
+
+template <class M, class V, class H, class R>
+bool extractSHRTOf(const M& mat, V& s, H& h, R& rot, V& tran, bool exc)
+{
+    M r(mat);
+    if (!extractAndRemoveScalingAndShear(r, s, h, exc))
+        return false;
+    extractRotation(r, rot);
+    tran = mat.translation();
+    return true;
+}
+
+} // namespace detail
+
 // rot the XYZ Euler angles (4x4) or the angle (3x3) of R, tran the
 // translation row. mat is unchanged.
 template <class T>
 bool extractSHRT(const Matrix44<T>& mat, Vec3<T>& s, Vec3<T>& h, Vec3<T>& rot, Vec3<T>& tran, bool exc = true)
 {
-    Matrix44<T> r(mat);
-    if (!extractAndRemoveScalingAndShear(r, s, h, exc))
-        return false;
-    extractEulerXYZ(r, rot);
-    tran = mat.translation();
-    return true;
+    return detail::extractSHRTOf(mat, s, h, rot, tran, exc);
 }
 
 template <class T>
 bool extractSHRT(const Matrix33<T>& mat, Vec2<T>& s, T& h, T& rot, Vec2<T>& tran, bool exc = true)
 {
-    Matrix33<T> r(mat);
-    if (!extractAndRemoveScalingAndShear(r, s, h, exc))
-        return false;
-    extractEuler(r, rot);
-    tran = mat.translation();
-    return true;
+    return detail::extractSHRTOf(mat, s, h, rot, tran, exc);
 }
 
 // The matrix without its scaling and shear: R * T.

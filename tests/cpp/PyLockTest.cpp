@@ -1,6 +1,6 @@
 // The interpreter-lock scopes on threads that hold the lock and on threads
-// that don't, and on a thread that asks for the lock as the interpreter
-// finalizes.
+// that don't, on a thread that asks for the lock as the interpreter
+// finalizes, and on the finalizing thread itself.
 
 #include <Python.h>
 #include <gtest/gtest.h>
@@ -13,8 +13,13 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 using namespace Vexel;
+
+// A copy would give the lock up or take it back a second time.
+static_assert(!std::is_copy_constructible_v<PyReleaseLock> && !std::is_copy_assignable_v<PyReleaseLock>);
+static_assert(!std::is_copy_constructible_v<PyAcquireLock> && !std::is_copy_assignable_v<PyAcquireLock>);
 
 namespace {
 
@@ -114,6 +119,50 @@ TEST(PyReleaseLockDeathTest, RefusesAnUninitializedInterpreter)
                           : 2);
             }
             _exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+bool s_refused = false;
+
+PyObject* tryReleaseScope(PyObject*, PyObject*)
+{
+    try
+    {
+        PyReleaseLock release;
+        _exit(1); // gave the lock up: its end would park the finalizing thread
+    }
+    catch (const Zid::LogicExc&)
+    {
+        s_refused = true;
+    }
+    Py_RETURN_NONE;
+}
+
+PyMethodDef tryReleaseScopeDef = {"tryReleaseScope", tryReleaseScope, METH_NOARGS, nullptr};
+
+} // namespace
+
+// Module teardown runs __del__ on the finalizing thread, which holds the lock.
+TEST(PyReleaseLockDeathTest, RefusesToGiveTheLockUpOnTheFinalizingThread)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            PyObject* main = PyImport_AddModule("__main__");
+            PyObject* f = PyCFunction_New(&tryReleaseScopeDef, nullptr);
+            if (!main || !f || PyObject_SetAttrString(main, "tryReleaseScope", f) != 0)
+                _exit(4);
+            Py_DECREF(f);
+            if (PyRun_SimpleString("class Late:\n"
+                                   "    def __del__(self, f=tryReleaseScope):\n"
+                                   "        f()\n"
+                                   "late = Late()\n") != 0)
+                _exit(5);
+            Py_FinalizeEx();
+            _exit(s_refused ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "");
 }
