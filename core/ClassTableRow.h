@@ -1,12 +1,13 @@
 #ifndef VEXEL_CLASSTABLEROW_H
 #define VEXEL_CLASSTABLEROW_H
 
-// The rows of the class tables. Every family folder has a table,
-// <folder>/<Table>ClassTable.h, defining VEXEL_<TABLE>_CLASSES(VALUE, ARRAY,
-// CALL) (<TABLE> the upper-case <Table>): its classes, one row each, in the
-// order the host module creates them (a base class before the classes
-// derived from it). CMakeLists.txt lists the tables in registration order
-// (VEXEL_CLASS_TABLES). A row is one of:
+// The rows of the class tables. A family folder has a table (or one per
+// family it holds), <folder>/<Table>ClassTable.h, defining
+// VEXEL_<TABLE>_CLASSES(VALUE, ARRAY, CALL) (<TABLE> the upper-case
+// <Table>): its classes, one row each, in the order the host module creates
+// them (a base class before the classes derived from it). CMakeLists.txt
+// lists the tables in registration order (VEXEL_CLASS_TABLES). A row is
+// one of:
 //
 //   VALUE(folder, Rows, Family, BaseType, Name)
 //       the Python class Name, created by register_Rows<Veriv::Family<BaseType>>()
@@ -19,10 +20,10 @@
 //       the family's own sources.
 //
 // The build reads the VALUE and ARRAY rows (keep each on a line of its
-// own) and writes one translation unit per row, which instantiates its
-// registration function, and one per part of it: every function
-// register_RowsPartName (register_RowsArrayPartName for an array row) that
-// folder/RowsRegisterRows.h defines, which takes the class object the
+// own) and writes one translation unit per row, which instantiates the
+// row's registration function register_R (R is Rows, or RowsArray for an
+// array row), and one per part of it: every function register_RPartName
+// that the row's header defines, which takes the class object the
 // registration makes; the row's unit declares each part extern.
 
 #define VEXEL_NO_ROW(...)
