@@ -11,12 +11,12 @@
 
 namespace Vexel {
 
-#define VEXEL_DECLARE_BOX_NAMES(Dimension, BaseType, Name)                 \
-    template <>                                                            \
-    const char* pythonClassName<Veriv::Box<Veriv::Vec##Dimension<BaseType>>>(); \
-    VEXEL_DECLARE_ARRAY_NAME(Veriv::Box<Veriv::Vec##Dimension<BaseType>>)
+#define VEXEL_DECLARE_BOX_NAMES(folder, Rows, Family, BaseType, Name)   \
+    template <>                                                         \
+    const char* pythonClassName<Veriv::Box<Veriv::Family<BaseType>>>(); \
+    VEXEL_DECLARE_ARRAY_NAME(Veriv::Box<Veriv::Family<BaseType>>)
 
-VEXEL_BOX_CLASSES(VEXEL_DECLARE_BOX_NAMES)
+VEXEL_BOX_CLASSES(VEXEL_DECLARE_BOX_NAMES, VEXEL_NO_ROW, VEXEL_NO_ROW)
 
 #undef VEXEL_DECLARE_BOX_NAMES
 

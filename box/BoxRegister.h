@@ -3,15 +3,14 @@
 
 // register_Box2<V> (V a Vec2 of short, int, float, double), register_Box3<V>
 // (the Vec3 ones) and register_BoxArray<V> (all eight) create the box
-// classes Box2s ... Box3d and their arrays. The vector, vector array and
-// matrix classes a member takes or returns are looked up when it is called.
+// classes Box2s ... Box3d and their arrays, one instance per row of the box
+// class table. The vector, vector array and matrix classes a member takes
+// or returns are looked up when it is called.
 
 #include <boost/python/class.hpp>
 
 #include <core/FixedArray.h>
 #include <veriv/Box.h>
-
-#include "BoxClassTable.h"
 
 namespace Vexel {
 
@@ -25,11 +24,5 @@ template <class V>
 boost::python::class_<FixedArray<Veriv::Box<V>>> register_BoxArray();
 
 } // namespace Vexel
-
-// The host's calls, in table order: the values, then the arrays.
-#define VEXEL_REGISTER_BOX_VALUE(Dimension, BaseType, Name) \
-    Vexel::register_Box##Dimension<Veriv::Vec##Dimension<BaseType>>();
-#define VEXEL_REGISTER_BOX_ARRAY(Dimension, BaseType, Name) \
-    Vexel::register_BoxArray<Veriv::Vec##Dimension<BaseType>>();
 
 #endif

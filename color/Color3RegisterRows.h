@@ -1,7 +1,7 @@
 #ifndef VEXEL_COLOR3REGISTERROWS_H
 #define VEXEL_COLOR3REGISTERROWS_H
 
-// The Python classes Color3c and Color3f: register_Color3<T>, run after
+// The Python classes Color3c and Color3f: register_Color3<C>, run after
 // register_Vec<Vec3<T>> (the class derives from V3c or V3f and inherits what it
 // does not define). Boost.Python tries the overloads of one name from the
 // last defined to the first, so the order below decides which form handles
@@ -31,11 +31,11 @@
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<Veriv::Color3<T>, boost::python::bases<Veriv::Vec3<T>>> register_Color3()
+template <class C>
+boost::python::class_<C, boost::python::bases<Veriv::Vec3<typename C::BaseType>>> register_Color3()
 {
     namespace bp = boost::python;
-    using C = Veriv::Color3<T>;
+    using T = typename C::BaseType;
 
     const char* name = pythonClassName<C>();
     bp::class_<C, bp::bases<Veriv::Vec3<T>>> cls(name, name, bp::init<const C&>("copy construction"));

@@ -1,11 +1,11 @@
 #ifndef VEXEL_COLOR4ARRAY2DREGISTERROWS_H
 #define VEXEL_COLOR4ARRAY2DREGISTERROWS_H
 
-// The Python classes Color4cArray2D and Color4fArray2D: the grid
-// template's members, then the channel views, the assignment of one element
-// from a tuple, the element-wise operators and copies. Defined after the
-// template's members, these are tried first; among themselves the last
-// defined is tried first. Division answers to the classic and the
+// The Python classes Color4cArray2D and Color4fArray2D:
+// register_Color4Array2D<C>, C a Color4. The grid template's members, then
+// the channel views, the assignment of one element from a tuple, the
+// element-wise operators and copies. Defined after the template's members,
+// these are tried first; among themselves the last defined is tried first. Division answers to the classic and the
 // true-division names; there is no reflected division.
 
 #include <boost/python/class.hpp>
@@ -44,9 +44,10 @@ void gridSetItemTuple(ColorGrid<T>& grid, const boost::python::tuple& index, con
     grid(x, y) = color;
 }
 
-template <class T>
-boost::python::class_<FixedArray2D<Veriv::Color4<T>>> register_Color4Array2D()
+template <class C>
+boost::python::class_<FixedArray2D<C>> register_Color4Array2D()
 {
+    using T = typename C::BaseType;
     using G = ColorGrid<T>;
     auto cls = G::register_(G::name(), "Fixed length 2d array of VERIV_NAMESPACE::Color4");
 

@@ -1,7 +1,7 @@
 #ifndef VEXEL_COLOR4REGISTERROWS_H
 #define VEXEL_COLOR4REGISTERROWS_H
 
-// The Python classes Color4c and Color4f: register_Color4<T>. They derive
+// The Python classes Color4c and Color4f: register_Color4<C>. They derive
 // from no other class: length, indexing (-4 to 3, -1 is alpha) and getValue
 // are their own. The order of the definitions decides which overload a
 // call reaches (the last defined is tried first). Division answers to the
@@ -30,11 +30,11 @@
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<Veriv::Color4<T>> register_Color4()
+template <class C>
+boost::python::class_<C> register_Color4()
 {
     namespace bp = boost::python;
-    using C = Veriv::Color4<T>;
+    using T = typename C::BaseType;
 
     registerPythonIndexConverter();
 

@@ -1,11 +1,15 @@
 #ifndef VEXEL_COLORARRAYREGISTERROWS_H
 #define VEXEL_COLORARRAYREGISTERROWS_H
 
-// The Python classes of the one-dimensional color arrays: the array
-// template's members and one read-only channel view per channel. They have
-// no arithmetic of their own: element-wise work runs through the views.
+// The Python classes of the one-dimensional color arrays:
+// register_ColorArray<C>, C a Color3 or Color4. The array template's
+// members and one read-only channel view per channel, r, g, b (and a).
+// They have no arithmetic of their own: element-wise work runs through the
+// views.
 
 #include <boost/python/class.hpp>
+
+#include <utility>
 
 #include <core/FixedArrayRegister.h>
 
@@ -15,26 +19,18 @@
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<FixedArray<Veriv::Color3<T>>> register_Color3Array()
+template <class C, int... Channel>
+void bindArrayChannelViews(boost::python::class_<FixedArray<C>>& cls, std::integer_sequence<int, Channel...>)
 {
-    using C = Veriv::Color3<T>;
-    auto cls = FixedArray<C>::register_(VecTraits<C>::arrayDoc);
-    cls.add_property("r", arrayChannelView<C, 0>);
-    cls.add_property("g", arrayChannelView<C, 1>);
-    cls.add_property("b", arrayChannelView<C, 2>);
-    return cls;
+    static const char* const names[] = {"r", "g", "b", "a"};
+    (cls.add_property(names[Channel], arrayChannelView<C, Channel>), ...);
 }
 
-template <class T>
-boost::python::class_<FixedArray<Veriv::Color4<T>>> register_Color4Array()
+template <class C>
+boost::python::class_<FixedArray<C>> register_ColorArray()
 {
-    using C = Veriv::Color4<T>;
     auto cls = FixedArray<C>::register_(VecTraits<C>::arrayDoc);
-    cls.add_property("r", arrayChannelView<C, 0>);
-    cls.add_property("g", arrayChannelView<C, 1>);
-    cls.add_property("b", arrayChannelView<C, 2>);
-    cls.add_property("a", arrayChannelView<C, 3>);
+    bindArrayChannelViews(cls, std::make_integer_sequence<int, C::dimensions()>());
     return cls;
 }
 

@@ -1,14 +1,13 @@
 #ifndef VEXEL_COLORREGISTER_H
 #define VEXEL_COLORREGISTER_H
 
-// The registration functions of the color family, instantiated for
-// unsigned char and float (the color/*Register.cpp files), and what the
-// color classes bind alike.
-//   register_Color3<T>       Color3c, Color3f (after register_Vec<Vec3<T>>)
-//   register_Color4<T>       Color4c, Color4f
-//   register_Color3Array<T>  C3cArray, C3fArray
-//   register_Color4Array<T>  C4cArray, C4fArray
-//   register_Color4Array2D<T> Color4cArray2D, Color4fArray2D
+// The registration functions of the color family, one instance per row of
+// the color class table (C a Veriv color type), and what the color classes
+// bind alike.
+//   register_Color3<C>        Color3c, Color3f (after register_Vec<Vec3<T>>)
+//   register_Color4<C>        Color4c, Color4f
+//   register_ColorArray<C>    C3cArray, C3fArray, C4cArray, C4fArray
+//   register_Color4Array2D<C> Color4cArray2D, Color4fArray2D
 
 #include <boost/python/class.hpp>
 
@@ -21,16 +20,14 @@
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<Veriv::Color3<T>, boost::python::bases<Veriv::Vec3<T>>> register_Color3();
-template <class T>
-boost::python::class_<Veriv::Color4<T>> register_Color4();
-template <class T>
-boost::python::class_<FixedArray<Veriv::Color3<T>>> register_Color3Array();
-template <class T>
-boost::python::class_<FixedArray<Veriv::Color4<T>>> register_Color4Array();
-template <class T>
-boost::python::class_<FixedArray2D<Veriv::Color4<T>>> register_Color4Array2D();
+template <class C>
+boost::python::class_<C, boost::python::bases<Veriv::Vec3<typename C::BaseType>>> register_Color3();
+template <class C>
+boost::python::class_<C> register_Color4();
+template <class C>
+boost::python::class_<FixedArray<C>> register_ColorArray();
+template <class C>
+boost::python::class_<FixedArray2D<C>> register_Color4Array2D();
 
 // The static limits of a color class, in this order.
 template <class C, class Cls>

@@ -2,6 +2,8 @@
 
 #include "PythonOperand.h"
 
+#include <vec/VectorClassTable.h>
+
 #include <veriv/VerivNarrow.h>
 
 namespace Vexel {
@@ -11,7 +13,7 @@ namespace {
 namespace bp = boost::python;
 
 template <template <class> class Vec, class T>
-bool extractVec(PyObject* object, Vec<T>& result)
+bool extractVecOf(PyObject* object, Vec<T>& result)
 {
     constexpr int n = Vec<T>::dimensions();
 
@@ -57,39 +59,15 @@ bool extractVec(PyObject* object, Vec<T>& result)
 
 } // namespace
 
-template <class T>
-bool extractVec2(PyObject* object, Veriv::Vec2<T>& result)
+template <class V>
+bool extractVec(PyObject* object, V& result)
 {
-    return extractVec<Veriv::Vec2>(object, result);
+    return extractVecOf(object, result);
 }
 
-template <class T>
-bool extractVec3(PyObject* object, Veriv::Vec3<T>& result)
-{
-    return extractVec<Veriv::Vec3>(object, result);
-}
+#define VEXEL_INSTANTIATE_EXTRACT_VEC(folder, Rows, Family, BaseType, Name) \
+    template bool extractVec(PyObject*, VEXEL_ROW_TYPE(Family, BaseType)&);
 
-template <class T>
-bool extractVec4(PyObject* object, Veriv::Vec4<T>& result)
-{
-    return extractVec<Veriv::Vec4>(object, result);
-}
-
-template bool extractVec2(PyObject*, Veriv::Vec2<short>&);
-template bool extractVec2(PyObject*, Veriv::Vec2<int>&);
-template bool extractVec2(PyObject*, Veriv::Vec2<float>&);
-template bool extractVec2(PyObject*, Veriv::Vec2<double>&);
-
-template bool extractVec3(PyObject*, Veriv::Vec3<unsigned char>&);
-template bool extractVec3(PyObject*, Veriv::Vec3<short>&);
-template bool extractVec3(PyObject*, Veriv::Vec3<int>&);
-template bool extractVec3(PyObject*, Veriv::Vec3<float>&);
-template bool extractVec3(PyObject*, Veriv::Vec3<double>&);
-
-template bool extractVec4(PyObject*, Veriv::Vec4<unsigned char>&);
-template bool extractVec4(PyObject*, Veriv::Vec4<short>&);
-template bool extractVec4(PyObject*, Veriv::Vec4<int>&);
-template bool extractVec4(PyObject*, Veriv::Vec4<float>&);
-template bool extractVec4(PyObject*, Veriv::Vec4<double>&);
+VEXEL_VECTOR_CLASSES(VEXEL_INSTANTIATE_EXTRACT_VEC, VEXEL_NO_ROW, VEXEL_NO_ROW)
 
 } // namespace Vexel

@@ -25,9 +25,7 @@
 // object's __len__, its comparison or its items pass to the caller as
 // boost::python::error_already_set.
 //
-// Instances: extractVec2 for short, int, float, double; extractVec3 for
-// unsigned char, short, int, float, double; extractVec4 for unsigned char,
-// short, int, float, double.
+// Instances: the value rows of the vector class table.
 
 #include <Python.h>
 
@@ -37,13 +35,25 @@
 
 namespace Vexel {
 
-template <class T>
-bool extractVec2(PyObject* object, Veriv::Vec2<T>& result);
+template <class V>
+bool extractVec(PyObject* object, V& result);
 
+// The names the callers use, each for the vectors of its dimension.
 template <class T>
-bool extractVec3(PyObject* object, Veriv::Vec3<T>& result);
+bool extractVec2(PyObject* object, Veriv::Vec2<T>& result)
+{
+    return extractVec(object, result);
+}
 template <class T>
-bool extractVec4(PyObject* object, Veriv::Vec4<T>& result);
+bool extractVec3(PyObject* object, Veriv::Vec3<T>& result)
+{
+    return extractVec(object, result);
+}
+template <class T>
+bool extractVec4(PyObject* object, Veriv::Vec4<T>& result)
+{
+    return extractVec(object, result);
+}
 
 } // namespace Vexel
 

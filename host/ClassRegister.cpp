@@ -2,20 +2,19 @@
 
 #include <boost/python/class.hpp>
 
-#include "ClassTable.h"
+#include <host/ClassTables.h>
 
 namespace VexelHost {
 
-#define VEXEL_REGISTER(call) Vexel::call;
-#define VEXEL_REGISTER_VECTOR_VALUE(folder, Rows, Family, BaseType, Name) \
-    Vexel::register_##Rows<Veriv::Family<BaseType>>();
-#define VEXEL_REGISTER_VECTOR_ARRAY(folder, Rows, Family, BaseType) \
-    Vexel::register_##Rows##Array<Veriv::Family<BaseType>>();
+#define VEXEL_REGISTER_VALUE(folder, Rows, Family, BaseType, Name) \
+    Vexel::register_##Rows<VEXEL_ROW_TYPE(Family, BaseType)>();
+#define VEXEL_REGISTER_ARRAY(folder, Rows, Family, BaseType) \
+    Vexel::register_##Rows##Array<VEXEL_ROW_TYPE(Family, BaseType)>();
+#define VEXEL_REGISTER_CALL(call) Vexel::call;
 
 void registerClasses()
 {
-    VEXEL_HOST_CLASSES(VEXEL_REGISTER, VEXEL_REGISTER_VECTOR_VALUE, VEXEL_REGISTER_VECTOR_ARRAY,
-                       VEXEL_REGISTER_BOX_VALUE, VEXEL_REGISTER_BOX_ARRAY)
+    VEXEL_CLASS_TABLES(VEXEL_REGISTER_VALUE, VEXEL_REGISTER_ARRAY, VEXEL_REGISTER_CALL)
 }
 
 } // namespace VexelHost

@@ -3,8 +3,9 @@
 
 namespace VexelHost {
 
-// Registers every class of the module, in the order of the host's class
-// table (ClassTable.h).
+// Registers every class of the module: the rows of every family's class
+// table, the tables in the order CMakeLists.txt lists them
+// (VEXEL_CLASS_TABLES; the build writes host/ClassTables.h from it).
 void registerClasses();
 
 } // namespace VexelHost

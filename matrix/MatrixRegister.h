@@ -21,8 +21,8 @@ boost::python::class_<M> register_Matrix();
 template <class M>
 boost::python::class_<FixedArray<M>> register_MatrixArray();
 
-template <class T>
-boost::python::class_<Veriv::Shear6<T>> register_Shear();
+template <class H>
+boost::python::class_<H> register_Shear();
 
 } // namespace Vexel
 

@@ -2,7 +2,7 @@
 #define VEXEL_EULERARRAYREGISTERROWS_H
 
 // The Euler angle array classes EulerfArray and EulerdArray:
-// register_EulerArray<E>, instantiated once per row of the vector class
+// register_EulerArray<E>, instantiated once per row of the Euler class
 // table. The array template's members, then the construction from a
 // quaternion array, == and != element by element (the angles only, as
 // vectors: the order takes no part), and the conversions from 3x3 and 4x4
@@ -18,6 +18,7 @@
 #include <vectorize/EqualityOperators.h>
 
 #include "EulerArrayConversions.h"
+#include "EulerClassTable.h"
 #include "QuatClassName.h"
 
 namespace Vexel {

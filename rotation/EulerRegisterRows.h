@@ -2,11 +2,11 @@
 #define VEXEL_EULERREGISTERROWS_H
 
 // The Python classes Eulerf and Eulerd: register_Euler<E>, instantiated once
-// per row of the vector class table, after the V3f and V3d rows (the Python
-// base classes). No member declares keyword names. Boost.Python tries the
-// overloads of one name from the last defined to the first, so the int
-// order forms answer every enumeration value as well, and the
-// enumeration-typed constructors stay behind them.
+// per row of the Euler class table, which comes after the V3f and V3d rows
+// (the Python base classes). No member declares keyword names.
+// Boost.Python tries the overloads of one name from the last defined to the
+// first, so the int order forms answer every enumeration value as well, and
+// the enumeration-typed constructors stay behind them.
 
 #include <boost/python/class.hpp>
 #include <boost/python/enum.hpp>
@@ -16,8 +16,8 @@
 
 #include <vec/CopyMethods.h>
 #include <vec/VecClassName.h>
-#include <vec/VectorClassTable.h>
 
+#include "EulerClassTable.h"
 #include "EulerConstruction.h"
 #include "EulerMethods.h"
 #include "EnumValueGuard.h"

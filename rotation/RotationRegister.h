@@ -1,9 +1,10 @@
 #ifndef VEXEL_ROTATIONREGISTER_H
 #define VEXEL_ROTATIONREGISTER_H
 
-// The quaternion classes Quatf, Quatd and their arrays QuatfArray,
-// QuatdArray (the Euler classes are rows of the vector class table).
-// Instantiated for float and double.
+// The quaternion classes Quatf, Quatd (register_Quat<Q>, Q a Veriv::Quat)
+// and their arrays QuatfArray, QuatdArray (register_QuatArray<Q>), one
+// instance per row of the quaternion class table. The Euler classes are
+// declared with their own table (EulerClassTable.h).
 
 #include <boost/python/class_fwd.hpp>
 
@@ -12,11 +13,11 @@
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<Veriv::Quat<T>> register_Quat();
+template <class Q>
+boost::python::class_<Q> register_Quat();
 
-template <class T>
-boost::python::class_<FixedArray<Veriv::Quat<T>>> register_QuatArray();
+template <class Q>
+boost::python::class_<FixedArray<Q>> register_QuatArray();
 
 } // namespace Vexel
 

@@ -13,7 +13,7 @@ namespace Vexel {
 template <class V>
 const char* pythonClassName();
 
-VEXEL_VECTOR_CLASSES(VEXEL_DECLARE_VECTOR_NAMES, VEXEL_NO_VECTOR_CLASS)
+VEXEL_VECTOR_CLASSES(VEXEL_DECLARE_VECTOR_NAMES, VEXEL_NO_ROW, VEXEL_NO_ROW)
 
 } // namespace Vexel
 

@@ -1,3 +1,6 @@
+#ifndef VEXEL_BOX2REGISTERROWS_H
+#define VEXEL_BOX2REGISTERROWS_H
+
 // The Python classes Box2s, Box2i, Box2f, Box2d, rows in definition order.
 
 #include "BoxRegister.h"
@@ -6,11 +9,10 @@
 
 namespace Vexel {
 
-namespace bp = boost::python;
-
 template <class V>
-bp::class_<Veriv::Box<V>> register_Box2()
+boost::python::class_<Veriv::Box<V>> register_Box2()
 {
+    namespace bp = boost::python;
     bp::class_<Veriv::Box<V>> cls(pythonClassName<Veriv::Box<V>>());
     bindBoxConstructors(cls);
     bindBoxCorners(cls);
@@ -20,9 +22,6 @@ bp::class_<Veriv::Box<V>> register_Box2()
     return cls;
 }
 
-template bp::class_<Veriv::Box<Veriv::Vec2<short>>> register_Box2<Veriv::Vec2<short>>();
-template bp::class_<Veriv::Box<Veriv::Vec2<int>>> register_Box2<Veriv::Vec2<int>>();
-template bp::class_<Veriv::Box<Veriv::Vec2<float>>> register_Box2<Veriv::Vec2<float>>();
-template bp::class_<Veriv::Box<Veriv::Vec2<double>>> register_Box2<Veriv::Vec2<double>>();
-
 } // namespace Vexel
+
+#endif

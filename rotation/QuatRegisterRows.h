@@ -1,4 +1,8 @@
-// The Python classes Quatf and Quatd. No member declares keyword names.
+#ifndef VEXEL_QUATREGISTERROWS_H
+#define VEXEL_QUATREGISTERROWS_H
+
+// The Python classes Quatf and Quatd: register_Quat<Q>, instantiated once
+// per row of the quaternion class table. No member declares keyword names.
 // Boost.Python tries the overloads of one name from the last defined to the
 // first: a product with the quaternion on the left tries the scalar, the
 // quaternion, then the 3x3 matrix; with the quaternion on the right the
@@ -23,11 +27,11 @@
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<Veriv::Quat<T>> register_Quat()
+template <class Q>
+boost::python::class_<Q> register_Quat()
 {
     namespace bp = boost::python;
-    using Q = Veriv::Quat<T>;
+    using T = typename Q::BaseType;
     using V = Veriv::Vec3<T>;
     using M33 = Veriv::Matrix33<T>;
     using M44 = Veriv::Matrix44<T>;
@@ -130,7 +134,6 @@ boost::python::class_<Veriv::Quat<T>> register_Quat()
     return cls;
 }
 
-template boost::python::class_<Veriv::Quat<float>> register_Quat<float>();
-template boost::python::class_<Veriv::Quat<double>> register_Quat<double>();
-
 } // namespace Vexel
+
+#endif

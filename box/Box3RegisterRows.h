@@ -1,3 +1,6 @@
+#ifndef VEXEL_BOX3REGISTERROWS_H
+#define VEXEL_BOX3REGISTERROWS_H
+
 // The Python classes Box3s, Box3i, Box3f, Box3d, rows in definition order:
 // as the Box2 classes, with the products with M44f and M44d after the
 // comparisons, the array form of intersects and the copies.
@@ -12,11 +15,10 @@
 
 namespace Vexel {
 
-namespace bp = boost::python;
-
 template <class V>
-bp::class_<Veriv::Box<V>> register_Box3()
+boost::python::class_<Veriv::Box<V>> register_Box3()
 {
+    namespace bp = boost::python;
     bp::class_<Veriv::Box<V>> cls(pythonClassName<Veriv::Box<V>>());
     bindBoxConstructors(cls);
     bindBoxEquality(cls);
@@ -31,9 +33,6 @@ bp::class_<Veriv::Box<V>> register_Box3()
     return cls;
 }
 
-template bp::class_<Veriv::Box<Veriv::Vec3<short>>> register_Box3<Veriv::Vec3<short>>();
-template bp::class_<Veriv::Box<Veriv::Vec3<int>>> register_Box3<Veriv::Vec3<int>>();
-template bp::class_<Veriv::Box<Veriv::Vec3<float>>> register_Box3<Veriv::Vec3<float>>();
-template bp::class_<Veriv::Box<Veriv::Vec3<double>>> register_Box3<Veriv::Vec3<double>>();
-
 } // namespace Vexel
+
+#endif

@@ -1,5 +1,8 @@
-// The Python classes Shear6f and Shear6d, in the definition order of their
-// members. Boost.Python tries the overloads of one name from the last
+#ifndef VEXEL_SHEARREGISTERROWS_H
+#define VEXEL_SHEARREGISTERROWS_H
+
+// The Python classes Shear6f and Shear6d (register_Shear<H>), in the
+// definition order of their members. Boost.Python tries the overloads of one name from the last
 // defined to the first; division answers to the classic and the
 // true-division names with the same overloads in the same order.
 
@@ -15,22 +18,22 @@
 
 namespace Vexel {
 
-namespace {
+namespace detail {
 
 template <class Cls, class F>
-void defDivision(Cls& cls, const char* classic, const char* modern, F f)
+void defShearDivision(Cls& cls, const char* classic, const char* modern, F f)
 {
     cls.def(classic, f);
     cls.def(modern, f);
 }
 
-} // namespace
+} // namespace detail
 
-template <class T>
-boost::python::class_<Veriv::Shear6<T>> register_Shear()
+template <class H>
+boost::python::class_<H> register_Shear()
 {
     namespace bp = boost::python;
-    using H = Veriv::Shear6<T>;
+    using T = typename H::BaseType;
     const char* name = pythonClassName<H>();
     bp::class_<H> cls(name, name, bp::init<const H&>("copy construction"));
     cls.def(bp::init<>("default construction: (0 0 0 0 0 0)"));
@@ -55,10 +58,10 @@ boost::python::class_<Veriv::Shear6<T>> register_Shear()
     cls.def("__mul__", &shearMul<T>);
     cls.def("__mul__", &shearMulScalar<T>);
     cls.def("__rmul__", &shearMulScalar<T>);
-    defDivision(cls, "__idiv__", "__itruediv__", &shearIDiv<T>);
-    defDivision(cls, "__idiv__", "__itruediv__", &shearIDivScalar<T>);
-    defDivision(cls, "__div__", "__truediv__", &shearDiv<T>);
-    defDivision(cls, "__div__", "__truediv__", &shearDivScalar<T>);
+    detail::defShearDivision(cls, "__idiv__", "__itruediv__", &shearIDiv<T>);
+    detail::defShearDivision(cls, "__idiv__", "__itruediv__", &shearIDivScalar<T>);
+    detail::defShearDivision(cls, "__div__", "__truediv__", &shearDiv<T>);
+    detail::defShearDivision(cls, "__div__", "__truediv__", &shearDivScalar<T>);
     cls.def(bp::self == bp::self);
     cls.def(bp::self != bp::self);
     cls.def("__str__", &shearStr<T>);
@@ -87,9 +90,9 @@ boost::python::class_<Veriv::Shear6<T>> register_Shear()
     cls.def("__radd__", &shearAddScalar<T>);
     cls.def("__mul__", &shearMulTuple<T>);
     cls.def("__rmul__", &shearMulTuple<T>);
-    defDivision(cls, "__div__", "__truediv__", &shearDivTuple<T>);
-    defDivision(cls, "__rdiv__", "__rtruediv__", &shearRdivScalar<T>);
-    defDivision(cls, "__rdiv__", "__rtruediv__", &shearRdivTuple<T>);
+    detail::defShearDivision(cls, "__div__", "__truediv__", &shearDivTuple<T>);
+    detail::defShearDivision(cls, "__rdiv__", "__rtruediv__", &shearRdivScalar<T>);
+    detail::defShearDivision(cls, "__rdiv__", "__rtruediv__", &shearRdivTuple<T>);
     cls.def("__lt__", &shearLt<T>);
     cls.def("__gt__", &shearGt<T>);
     cls.def("__le__", &shearLe<T>);
@@ -101,7 +104,6 @@ boost::python::class_<Veriv::Shear6<T>> register_Shear()
     return cls;
 }
 
-template boost::python::class_<Veriv::Shear6<float>> register_Shear<float>();
-template boost::python::class_<Veriv::Shear6<double>> register_Shear<double>();
-
 } // namespace Vexel
+
+#endif

@@ -1,8 +1,12 @@
-// The quaternion array classes QuatfArray and QuatdArray: the array
-// template's members, then the component views, the rotation members, the
-// construction from Euler angle arrays, == and != element by element, and
-// copies that share the storage. The later definitions of one name are
-// tried first.
+#ifndef VEXEL_QUATARRAYREGISTERROWS_H
+#define VEXEL_QUATARRAYREGISTERROWS_H
+
+// The quaternion array classes QuatfArray and QuatdArray:
+// register_QuatArray<Q>, instantiated once per row of the quaternion class
+// table. The array template's members, then the component views, the
+// rotation members, the construction from Euler angle arrays, == and !=
+// element by element, and copies that share the storage. The later
+// definitions of one name are tried first.
 
 #include <boost/python/class.hpp>
 #include <boost/python/make_constructor.hpp>
@@ -13,16 +17,17 @@
 #include <vectorize/EqualityOperators.h>
 
 #include "QuatArrayMembers.h"
+#include "EulerClassTable.h"
 #include "QuatClassName.h"
 #include "RotationRegister.h"
 
 namespace Vexel {
 
-template <class T>
-boost::python::class_<FixedArray<Veriv::Quat<T>>> register_QuatArray()
+template <class Q>
+boost::python::class_<FixedArray<Q>> register_QuatArray()
 {
     namespace bp = boost::python;
-    using Q = Veriv::Quat<T>;
+    using T = typename Q::BaseType;
 
     auto cls = FixedArray<Q>::register_("Fixed length array of VERIV_NAMESPACE::Quat");
     cls.add_property("r", &quatArrayComponent<T, 0>);
@@ -42,7 +47,6 @@ boost::python::class_<FixedArray<Veriv::Quat<T>>> register_QuatArray()
     return cls;
 }
 
-template boost::python::class_<FixedArray<Veriv::Quat<float>>> register_QuatArray<float>();
-template boost::python::class_<FixedArray<Veriv::Quat<double>>> register_QuatArray<double>();
-
 } // namespace Vexel
+
+#endif
