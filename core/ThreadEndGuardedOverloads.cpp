@@ -9,8 +9,9 @@ namespace {
 
 // Whether the calling thread has its handler: every call of an overload
 // reads it, so it lies in this file, without the call into the one that
-// gives the handler.
-thread_local bool t_handlerGiven = false;
+// gives the handler; in the static block of thread-locals, which the call
+// reads without asking the dynamic linker.
+thread_local bool t_handlerGiven __attribute__((tls_model("initial-exec"))) = false;
 
 class ThreadEndGuard : public CallableInFront
 {
