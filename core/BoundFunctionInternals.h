@@ -58,6 +58,8 @@ class CallableInFront : public BoundCallable
     unsigned max_arity() const override { return m_maxArity; }
     boost::python::detail::py_func_sig_info signature() const override { return m_behind->signature(); }
 
+    BoundCallable& behind() const { return *m_behind; }
+
   protected:
     PyObject* callBehind(PyObject* args, PyObject* keywords) { return (*m_behind)(args, keywords); }
 

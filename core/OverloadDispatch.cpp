@@ -2,6 +2,8 @@
 
 #include "BoundFunctionInternals.h"
 #include "CallKey.h"
+#include "OverloadFront.h"
+#include "ThreadEndGuardedOverloads.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,10 +13,9 @@ namespace Vexel {
 
 namespace {
 
-bool s_dispatchOn = true;
-
 // One overload as the library tries it: its callable (the one behind its
-// dispatch front, if it has one) and its arity rules.
+// dispatch front and its thread-end guard, which the front stands in for)
+// and its arity rules.
 struct Overload
 {
     BoundCallable* callable;
@@ -41,33 +42,34 @@ class DispatchFront final : public CallableInFront
 
     PyObject* operator()(PyObject* args, PyObject* keywords) override
     {
-        if (!s_dispatchOn || (keywords != nullptr && PyDict_GET_SIZE(keywords) != 0))
+        giveThreadEndHandler();
+        if (!overloadFrontsOn() || (keywords != nullptr && PyDict_GET_SIZE(keywords) != 0))
             return callBehind(args, keywords);
         for (const Learnt& learnt : m_learnt)
             if (learnt.key.matches(args))
             {
-                if (learnt.overload == leftToOverloads)
+                if (learnt.overload == nullptr)
                     return callBehind(args, keywords);
-                return (*(*m_chain)[learnt.overload].callable)(args, keywords);
+                return (*learnt.overload)(args, keywords);
             }
         return learn(args, keywords);
     }
 
   private:
-    static constexpr std::size_t leftToOverloads = static_cast<std::size_t>(-1);
     // Keys beyond these go to the overloads as they come.
     static constexpr std::size_t tableSize = 16;
 
+    // The overload a key goes to; nullptr: to the overloads in order.
     struct Learnt
     {
         CallKey key;
-        std::size_t overload;
+        BoundCallable* overload;
     };
 
     // The library's tries from this front's overload on; a null result
     // with no error set leaves the call to the overloads after it (the
     // ones tried here refuse it again, at no other cost).
-    PyObject* learn(PyObject* args, PyObject* keywords)
+    __attribute__((noinline)) PyObject* learn(PyObject* args, PyObject* keywords)
     {
         CallKey key;
         if (!key.read(args))
@@ -82,15 +84,15 @@ class DispatchFront final : public CallableInFront
                 break;
             PyObject* result = (*overload.callable)(args, keywords);
             if (result != nullptr)
-                remember(key, position);
+                remember(key, overload.callable);
             if (result != nullptr || PyErr_Occurred())
                 return result;
         }
-        remember(key, leftToOverloads);
+        remember(key, nullptr);
         return nullptr;
     }
 
-    void remember(const CallKey& key, std::size_t overload)
+    void remember(const CallKey& key, BoundCallable* overload)
     {
         if (m_learnt.size() == tableSize)
             return;
@@ -132,14 +134,13 @@ void putDispatchFronts(PyObject* object)
     for (BoundFunction* function = head; function != nullptr; function = nextOverload(*function))
     {
         BoundCallable* callable = callableOf(*function).get();
-        chain->push_back({callable, callable->min_arity(), callable->max_arity(), defaultCountOf(*function)});
+        chain->push_back(
+            {unguarded(callable), callable->min_arity(), callable->max_arity(), defaultCountOf(*function)});
         functions.push_back(function);
     }
     for (std::size_t position = 0; position < functions.size(); ++position)
         if (isEntry(*chain, position))
             putCallableInFront<DispatchFront>(*functions[position], chain, position);
 }
-
-void setOverloadDispatch(bool on) { s_dispatchOn = on; }
 
 } // namespace Vexel

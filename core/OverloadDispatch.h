@@ -11,7 +11,8 @@
 // with that key go straight to it. Calls with keywords, with arguments no
 // key holds, or that reach an overload completed from default values take
 // the overloads in order as before, so every choice, error and text stays
-// the library's. The fronts go in after every other callable of the
+// the library's. They are switched off with the other fronts
+// (setOverloadFronts, OverloadFront.h). The fronts go in after every other callable of the
 // overloads (their fronts, their thread-end guards), which they then call.
 //
 // Calls run with the interpreter lock held; a learning call may release it
@@ -25,10 +26,6 @@ namespace Vexel {
 // Puts dispatch fronts before the overloads of object, if it is a bound
 // function of several overloads that has none yet.
 void putDispatchFronts(PyObject* object);
-
-// Every front passes its calls to the overloads in their order while off
-// (the tests compare the two); on from the start.
-void setOverloadDispatch(bool on);
 
 } // namespace Vexel
 

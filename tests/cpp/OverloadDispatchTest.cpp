@@ -1,8 +1,9 @@
-// A dispatch front changes no call: with the fronts on, every call (the
-// first of its kind, which learns, and the ones after, which take what was
-// learnt) gives what the overloads tried in their order give with the
-// fronts off: the same result, of the same type, the same exception and
-// text, the same receiver after the call.
+// The fronts of the bound functions change no call: with them on (the
+// dispatch fronts and the answering fronts before them), every call (the
+// first of its kind, which a dispatch front learns, and the ones after,
+// which take what was learnt) gives what the overloads tried in their
+// order give with the fronts off: the same result, of the same type, the
+// same exception and text, the same receiver after the call.
 
 #include <Python.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include <core/BoundFunctionInternals.h>
 #include <core/OverloadDispatch.h>
+#include <core/OverloadFront.h>
 
 #include <string>
 #include <vector>
@@ -77,15 +79,15 @@ TEST(OverloadDispatch, CallsOfMixedAritiesAndDefaultsAreAsWithoutFronts)
     };
     for (const bp::tuple& args : calls)
     {
-        setOverloadDispatch(false);
+        setOverloadFronts(false);
         const std::string expected = outcomeOf(call, args);
-        setOverloadDispatch(true);
+        setOverloadFronts(true);
         const std::string learning = outcomeOf(call, args);
         const std::string learnt = outcomeOf(call, args);
         EXPECT_EQ(learning, expected) << textOf(args.ptr());
         EXPECT_EQ(learnt, expected) << textOf(args.ptr());
     }
-    setOverloadDispatch(true);
+    setOverloadFronts(true);
 }
 
 // The module's calls compared by tests/cpp/OverloadDispatchCases.py:
@@ -93,7 +95,7 @@ TEST(OverloadDispatch, CallsOfMixedAritiesAndDefaultsAreAsWithoutFronts)
 // outcomes differ.
 PyObject* switchDispatch(PyObject*, PyObject* on)
 {
-    setOverloadDispatch(PyObject_IsTrue(on) == 1);
+    setOverloadFronts(PyObject_IsTrue(on) == 1);
     Py_RETURN_NONE;
 }
 
@@ -124,7 +126,7 @@ std::vector<std::string> differencesOf(const char* part)
     bp::object overloaded{bp::handle<>(PyCFunction_New(&s_overloaded, nullptr))};
     bp::handle<> differences(bp::allow_null(PyObject_CallFunction(bp::object(module.attr("check")).ptr(), "sOO",
                                                                   part, dispatch.ptr(), overloaded.ptr())));
-    setOverloadDispatch(true);
+    setOverloadFronts(true);
     if (!differences)
     {
         PyErr_Print();
