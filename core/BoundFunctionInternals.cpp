@@ -36,9 +36,16 @@ struct Callable
     friend type memberPointer(Callable);
 };
 
+struct DefaultCount
+{
+    using type = unsigned BoundFunction::*;
+    friend type memberPointer(DefaultCount);
+};
+
 template struct MemberPointer<OwnOverload, &BoundFunction::m_fn>;
 template struct MemberPointer<NextOverload, &BoundFunction::m_overloads>;
 template struct MemberPointer<Callable, &bp::objects::py_function::m_impl>;
+template struct MemberPointer<DefaultCount, &BoundFunction::m_nkeyword_values>;
 
 void noOperation() {}
 
@@ -62,5 +69,7 @@ std::unique_ptr<BoundCallable>& callableOf(BoundFunction& function)
 }
 
 BoundFunction* nextOverload(const BoundFunction& function) { return (function.*memberPointer(NextOverload())).get(); }
+
+unsigned defaultCountOf(const BoundFunction& function) { return function.*memberPointer(DefaultCount()); }
 
 } // namespace Vexel

@@ -4,9 +4,12 @@
 // The only reach into the binding library's private members. One of its
 // function objects holds the callable of one overload (m_fn, a py_function
 // whose m_impl owns it) and the function object of the overload tried next
-// (m_overloads); a name's overloads are one such chain, headed by the object
+// (m_overloads), and the count of its trailing parameters that have
+// default values (m_nkeyword_values); a name's overloads are one such chain, headed by the object
 // the namespace holds. The library calls an overload's callable only after
-// the call's arity has matched the callable's, and builds the texts of
+// the call's arity has matched the callable's (a call with fewer
+// positional arguments than the callable takes passes it an argument tuple
+// completed from the defaults), and builds the texts of
 // docstrings and argument errors from the callables' signatures.
 //
 // A callable put in place of another (CallableInFront) keeps the function
@@ -36,22 +39,34 @@ std::unique_ptr<BoundCallable>& callableOf(BoundFunction& function);
 // The overload tried after function's, or nullptr for the last.
 BoundFunction* nextOverload(const BoundFunction& function);
 
+// The count of function's own overload's parameters with default values.
+unsigned defaultCountOf(const BoundFunction& function);
+
 // A callable before another, with the other's arity and signature; the
 // derived class's call decides when to call it.
 class CallableInFront : public BoundCallable
 {
   public:
-    explicit CallableInFront(std::unique_ptr<BoundCallable> behind) : m_behind(std::move(behind)) {}
+    explicit CallableInFront(std::unique_ptr<BoundCallable> behind)
+        : m_behind(std::move(behind)), m_minArity(m_behind->min_arity()), m_maxArity(m_behind->max_arity())
+    {
+    }
 
-    unsigned min_arity() const override { return m_behind->min_arity(); }
-    unsigned max_arity() const override { return m_behind->max_arity(); }
+    // Read by every call of the overload: kept here rather than asked of
+    // each callable behind.
+    unsigned min_arity() const override { return m_minArity; }
+    unsigned max_arity() const override { return m_maxArity; }
     boost::python::detail::py_func_sig_info signature() const override { return m_behind->signature(); }
+
+    BoundCallable& behind() const { return *m_behind; }
 
   protected:
     PyObject* callBehind(PyObject* args, PyObject* keywords) { return (*m_behind)(args, keywords); }
 
   private:
     std::unique_ptr<BoundCallable> m_behind;
+    unsigned m_minArity;
+    unsigned m_maxArity;
 };
 
 // Puts Front, made from the callable it replaces and then from arguments,

@@ -57,6 +57,20 @@ bool readExactNumber(PyObject* object, T& result)
     }
 }
 
+// result[0] to result[n - 1] (numbers of type T) from the items of an
+// exact tuple of length n, each read by readExactNumber; false, no Python
+// error set, for anything else.
+template <class T, class Items>
+bool readExactNumbers(PyObject* object, Items& result, int n)
+{
+    if (!PyTuple_CheckExact(object) || PyTuple_GET_SIZE(object) != n)
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (!readExactNumber<T>(PyTuple_GET_ITEM(object, i), result[i]))
+            return false;
+    return true;
+}
+
 } // namespace Vexel
 
 #endif

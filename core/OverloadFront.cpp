@@ -12,6 +12,8 @@ namespace bp = boost::python;
 
 namespace Vexel {
 
+bool detail::overloadFrontsOn = true;
+
 namespace {
 
 // The first overload's callable with the front before it.
@@ -25,7 +27,7 @@ class FrontedCallable : public CallableInFront
 
     PyObject* operator()(PyObject* args, PyObject* keywords) override
     {
-        if (keywords == nullptr || PyDict_GET_SIZE(keywords) == 0)
+        if (overloadFrontsOn() && (keywords == nullptr || PyDict_GET_SIZE(keywords) == 0))
             if (PyObject* result = m_front->answer(args))
                 return result;
         return callBehind(args, keywords);
@@ -50,6 +52,8 @@ std::vector<QueuedFront>& queuedFronts()
 }
 
 } // namespace
+
+void setOverloadFronts(bool on) { detail::overloadFrontsOn = on; }
 
 void queueFront(const bp::object& cls, const char* name, std::unique_ptr<OverloadFront> front,
                 void (*then)(PyTypeObject*))

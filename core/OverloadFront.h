@@ -47,6 +47,16 @@ void queueFront(const boost::python::object& cls, const char* name, std::unique_
                 void (*then)(PyTypeObject*) = nullptr);
 void putQueuedFronts();
 
+// While off, every front of a bound function (these and the dispatch
+// fronts of OverloadDispatch.h) passes its calls to the overloads in their
+// order, which the tests compare with the fronts' answers; on from the
+// start.
+void setOverloadFronts(bool on);
+namespace detail {
+extern bool overloadFrontsOn;
+}
+inline bool overloadFrontsOn() { return detail::overloadFrontsOn; }
+
 } // namespace Vexel
 
 #endif

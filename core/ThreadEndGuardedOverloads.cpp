@@ -1,16 +1,20 @@
 #include "ThreadEndGuardedOverloads.h"
 
-#include "BoundFunctionInternals.h"
 #include "ThreadEndParking.h"
 
 namespace Vexel {
 
-namespace {
+// Every call of an overload reads it, so it lies in this file, without the
+// call into the one that gives the handler.
+__thread bool t_threadEndHandlerGiven __attribute__((tls_model("initial-exec"))) = false;
 
-// Whether the calling thread has its handler: every call of an overload
-// reads it, so it lies in this file, without the call into the one that
-// gives the handler.
-thread_local bool t_handlerGiven = false;
+void giveThreadEndHandlerFirstTime()
+{
+    parkThisThreadIfFinalizationEndsIt();
+    t_threadEndHandlerGiven = true;
+}
+
+namespace {
 
 class ThreadEndGuard : public CallableInFront
 {
@@ -19,11 +23,7 @@ class ThreadEndGuard : public CallableInFront
 
     PyObject* operator()(PyObject* args, PyObject* keywords) override
     {
-        if (!t_handlerGiven)
-        {
-            parkThisThreadIfFinalizationEndsIt();
-            t_handlerGiven = true;
-        }
+        giveThreadEndHandler();
         return callBehind(args, keywords);
     }
 };
@@ -37,6 +37,12 @@ bool guardOverloadsAgainstThreadEnd(PyObject* object)
         if (dynamic_cast<const ThreadEndGuard*>(callableOf(*overload).get()) == nullptr)
             putCallableInFront<ThreadEndGuard>(*overload);
     return function != nullptr;
+}
+
+BoundCallable* unguarded(BoundCallable* callable)
+{
+    const ThreadEndGuard* guard = dynamic_cast<const ThreadEndGuard*>(callable);
+    return guard != nullptr ? &guard->behind() : callable;
 }
 
 } // namespace Vexel

@@ -11,6 +11,8 @@
 
 #include <Python.h>
 
+#include "BoundFunctionInternals.h"
+
 namespace Vexel {
 
 // Guards every overload of object, a bound function object (its own and
@@ -18,6 +20,22 @@ namespace Vexel {
 // matches); an overload already guarded stays as it is. False, with nothing
 // done, for an object that is no bound function.
 bool guardOverloadsAgainstThreadEnd(PyObject* object);
+
+// What a guard does first, for a front that calls the callables behind the
+// guards itself (unguarded): gives the calling thread its handler the
+// first time. The flag lies in the static block of thread-locals, which a
+// call reads without asking the dynamic linker.
+extern __thread bool t_threadEndHandlerGiven __attribute__((tls_model("initial-exec")));
+void giveThreadEndHandlerFirstTime();
+inline void giveThreadEndHandler()
+{
+    if (!t_threadEndHandlerGiven)
+        giveThreadEndHandlerFirstTime();
+}
+
+// The callable behind callable's thread-end guard, or callable itself
+// where it has none.
+BoundCallable* unguarded(BoundCallable* callable);
 
 } // namespace Vexel
 

@@ -7,6 +7,7 @@
 
 #include "ClassHardening.h"
 #include "ExceptionClasses.h"
+#include "OverloadDispatchFronts.h"
 #include "ClassRegister.h"
 #include "ThreadEndGuards.h"
 #include "WorkerPoolInstall.h"
@@ -24,6 +25,7 @@ BOOST_PYTHON_MODULE(vexel)
     VexelHost::registerClasses();
     Vexel::putQueuedFronts();
     VexelHost::guardCallsAgainstThreadEnd(boost::python::scope());
+    VexelHost::putOverloadDispatchFronts(boost::python::scope());
     VexelHost::hardenClasses(boost::python::scope());
     VexelHost::installWorkerPool();
 }

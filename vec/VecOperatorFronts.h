@@ -6,7 +6,10 @@
 // operands are a vector of exactly self's class, or a float or int (read
 // by readExactNumber), with the overload that would answer it: the forms
 // over V's own base type (vecAdd<V, T>, vecAddScalar<V>, ...), which every
-// overload tried before them refuses for such operands. Anything else (a
+// overload tried before them refuses for such operands. The sums,
+// differences and products also answer an exact tuple of as many exact
+// numbers as V has components, with the vector form over those numbers,
+// as the tuple overload gives it. Anything else (a
 // derived class, another vector class, a sequence, a number the reader
 // leaves alone) goes to the overloads as before, in their order.
 
@@ -30,8 +33,8 @@ namespace Vexel {
 // self op other for self of exactly V's class: withVector, a
 // V (*)(const V&, const V&), for other of exactly V's class, withScalar, a
 // V (*)(const V&, V::BaseType), for a number; either may be nullptr (no
-// such form).
-template <class V, auto withVector, auto withScalar>
+// such form); withTuple also answers a tuple of V's components by withVector.
+template <class V, auto withVector, auto withScalar, bool withTuple = false>
 class VecBinaryFront final : public OverloadFront
 {
   public:
@@ -44,8 +47,13 @@ class VecBinaryFront final : public OverloadFront
             return nullptr;
         PyObject* other = PyTuple_GET_ITEM(args, 1);
         if constexpr (!std::is_null_pointer_v<decltype(withVector)>)
+        {
             if (const V* vector = exactInstance<V>(other))
                 return result(withVector(*self, *vector));
+            V components;
+            if (withTuple && readExactNumbers<typename V::BaseType>(other, components, V::dimensions()))
+                return result(withVector(*self, components));
+        }
         if constexpr (!std::is_null_pointer_v<decltype(withScalar)>)
         {
             typename V::BaseType scalar;
@@ -60,10 +68,10 @@ class VecBinaryFront final : public OverloadFront
     static PyObject* result(const V& value) { return boost::python::to_python_value<const V&>()(value); }
 };
 
-template <class V, auto withVector, auto withScalar>
+template <class V, auto withVector, auto withScalar, bool withTuple = false>
 void putVecBinaryFront(const boost::python::object& cls, const char* name)
 {
-    putInFront(cls, name, std::make_unique<VecBinaryFront<V, withVector, withScalar>>());
+    putInFront(cls, name, std::make_unique<VecBinaryFront<V, withVector, withScalar, withTuple>>());
 }
 
 // The fronts of the sums, differences, products and quotients of a vector
@@ -72,11 +80,11 @@ template <class V>
 void putVecOperatorFronts(const boost::python::object& cls)
 {
     using T = typename V::BaseType;
-    putVecBinaryFront<V, &vecAdd<V, T>, &vecAddScalar<V>>(cls, "__add__");
-    putVecBinaryFront<V, &vecAdd<V, T>, &vecAddScalar<V>>(cls, "__radd__");
-    putVecBinaryFront<V, &vecSub<V, T>, &vecSubScalar<V>>(cls, "__sub__");
+    putVecBinaryFront<V, &vecAdd<V, T>, &vecAddScalar<V>, true>(cls, "__add__");
+    putVecBinaryFront<V, &vecAdd<V, T>, &vecAddScalar<V>, true>(cls, "__radd__");
+    putVecBinaryFront<V, &vecSub<V, T>, &vecSubScalar<V>, true>(cls, "__sub__");
     putVecBinaryFront<V, nullptr, &vecRsubScalar<V>>(cls, "__rsub__");
-    putVecBinaryFront<V, &vecMul<V, T>, &vecMulScalar<V>>(cls, "__mul__");
+    putVecBinaryFront<V, &vecMul<V, T>, &vecMulScalar<V>, true>(cls, "__mul__");
     putVecBinaryFront<V, nullptr, &vecMulScalar<V>>(cls, "__rmul__");
     for (const char* name : {"__div__", "__truediv__"})
         putVecBinaryFront<V, &vecDiv<V, T>, &vecDivScalar<V>>(cls, name);

@@ -3,8 +3,10 @@
 namespace Zid {
 
 namespace {
-// Like the processor's own control word, the mask belongs to a thread.
-thread_local int s_trapMask = 0;
+// Like the processor's own control word, the mask belongs to a thread; in
+// the static block of thread-locals, which every float call reads without
+// asking the dynamic linker.
+thread_local int s_trapMask __attribute__((tls_model("initial-exec"))) = 0;
 } // namespace
 
 int floatTrapMask() { return s_trapMask; }
