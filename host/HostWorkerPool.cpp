@@ -1,7 +1,11 @@
 #include "HostWorkerPool.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
+
+#include "MachineLoad.h"
+#include "WakeChoice.h"
 
 #include <linux/futex.h>
 #include <pthread.h>
@@ -32,14 +36,43 @@ using Clock = HostWorkerPool::Clock;
 constexpr std::chrono::microseconds offProcessorGap{50};
 
 // A wake-up that kept the caller this long has given its processor to the
-// woken worker; the caller's back-off after such wake-ups stops at
-// maximumWakeBackoff ranges.
+// woken worker: the caller lost that time as though the worker had started
+// so late.
 constexpr std::chrono::microseconds displacedWake{50};
-constexpr size_t maximumWakeBackoff = 1024;
 
-// A range of this many chunks and more always wakes a worker: what the
-// workers save on it outweighs the caller's lost turn on the processor.
-constexpr size_t alwaysWakeChunks = 256;
+// The starts assumed before any is seen: a watching worker's takes a look
+// at a shared word, a sleeping one's a wake-up by the system. A sleeping
+// worker's start not seen for staleStart halves, down to sleepingStartFloor,
+// so that after a busy spell the pool tries its workers again.
+constexpr std::chrono::nanoseconds watchingStartGuess{1000};
+constexpr std::chrono::nanoseconds sleepingStartGuess{30000};
+constexpr std::chrono::nanoseconds sleepingStartFloor{10000};
+constexpr std::chrono::milliseconds staleStart{100};
+
+// The least start the choice counts, whatever the workers' starts: what a
+// range loses beyond the time its chunks take on their threads, to the
+// starts, to caches the chunks of the other threads warmed, and to the
+// taking of chunks. Measured: a float add over 10^5 indices took 28 us on
+// one thread and 13.7 us in 6 chunks on 8 threads, 9 us more than 28 / 6.
+constexpr std::chrono::nanoseconds leastStart{10000};
+
+int64_t nanoseconds(Clock::duration d) { return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count(); }
+
+int64_t nanosecondsAt(Clock::time_point t) { return nanoseconds(t.time_since_epoch()); }
+
+// Moves estimate an eighth of the way to sample. Threads that smooth at
+// once may lose a sample, no more.
+void smooth(std::atomic<int64_t>& estimate, int64_t sample)
+{
+    const int64_t old = estimate.load(std::memory_order_relaxed);
+    estimate.store(old + (sample - old) / 8, std::memory_order_relaxed);
+}
+
+size_t onlineCpus()
+{
+    const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+    return cpus < 1 ? 1 : static_cast<size_t>(cpus);
+}
 
 // Sleeps while word holds expected, or until a wake-up (which may be
 // spurious); wakes up to count sleepers of word.
@@ -60,12 +93,12 @@ inline void cpuRelax()
 #endif
 }
 
-// Spins until done() holds or the thread has spun for spinWatch while it
+// Spins until done() holds or the thread has spun for budget while it
 // ran, counted in spun, which the caller keeps or resets; true when done()
-// holds. On a busy machine a thread thus watches as long on the processor
-// as on a quiet one.
+// holds. Time the system ran something else on the processor is not
+// counted.
 template <class Done>
-bool watch(Done done, Clock::duration& spun)
+bool watch(Done done, Clock::duration& spun, Clock::duration budget)
 {
     Clock::time_point last = Clock::now();
     for (unsigned round = 1;; ++round)
@@ -79,7 +112,7 @@ bool watch(Done done, Clock::duration& spun)
             if (now - last < offProcessorGap)
                 spun += now - last;
             last = now;
-            if (spun >= HostWorkerPool::spinWatch)
+            if (spun >= budget)
                 return done();
         }
     }
@@ -96,7 +129,9 @@ thread_local HostWorkerPool* HostWorkerPool::t_ownPool = nullptr;
 
 HostWorkerPool::HostWorkerPool(size_t count, size_t minimumChunk)
     : m_count(count < 1 ? 1 : (count > maximumCount ? maximumCount : count)),
-      m_minimumChunk(minimumChunk < 1 ? 1 : minimumChunk), m_forkGeneration(forkGenerationOnceWatched())
+      m_minimumChunk(minimumChunk < 1 ? 1 : minimumChunk), m_forkGeneration(forkGenerationOnceWatched()),
+      m_watchingStart(nanoseconds(watchingStartGuess)), m_sleepingStart(nanoseconds(sleepingStartGuess)),
+      m_workerWatch(nanoseconds(spinWatch)), m_cpus(onlineCpus()), m_idleCpus(m_cpus - 1)
 {
     m_threads.reserve(m_count - 1);
     for (size_t worker = 1; worker < m_count; ++worker)
@@ -142,7 +177,8 @@ bool HostWorkerPool::takeChunk(size_t& chunk, size_t& chunks)
     return chunk < chunks;
 }
 
-bool HostWorkerPool::runChunks(int tid)
+template <class AfterChunk>
+bool HostWorkerPool::runChunks(int tid, AfterChunk afterChunk)
 {
     size_t chunk = 0, chunks = 0, ran = 0;
     while (takeChunk(chunk, chunks))
@@ -160,6 +196,7 @@ bool HostWorkerPool::runChunks(int tid)
             keepError(chunk, std::current_exception());
         }
         ++ran;
+        afterChunk(ran, chunks);
     }
     // The flag is read after the count is published (seq_cst), and set by a
     // sleeping caller before it reads the count.
@@ -186,17 +223,33 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
         task.execute(0, length, 0);
         return;
     }
+    const Clock::time_point began = Clock::now();
+    lookAtLoad(began);
+    const double workNs = static_cast<double>(length) * static_cast<double>(task.indexBytes) * nsPerIndexByte;
+    const size_t threads = task.indexBytes == 0 ? m_count : threadsFor(workNs, began);
     m_task = &task;
     m_length = length;
     m_error = nullptr;
     m_finished.store(0, std::memory_order_relaxed);
     m_claims.store(uint64_t(chunks) << halfBits);
-    // Announced before the sleepers are counted: a worker that counts itself
-    // a sleeper after this point sees the new count (all seq_cst).
-    m_announced.fetch_add(1);
-    if (m_sleepingWorkers.load() == m_count - 1)
-        wakeFirstWorker(chunks);
-    runChunks(0);
+    bool announced = threads > 1;
+    if (announced)
+        announce(threads, began);
+    // Alone, the caller judges the rest of the range by the time its own
+    // chunks took.
+    runChunks(0, [&](size_t ran, size_t total) {
+        if (announced || ran >= total)
+            return;
+        const Clock::time_point now = Clock::now();
+        const double leftNs = static_cast<double>(nanoseconds(now - began)) * static_cast<double>(total - ran) /
+                              static_cast<double>(ran);
+        const size_t more = threadsFor(leftNs, now);
+        if (more > 1)
+        {
+            announced = true;
+            announce(more, now);
+        }
+    });
     waitForChunks(chunks);
     m_task = nullptr;
     std::exception_ptr error = m_error;
@@ -206,34 +259,85 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
         std::rethrow_exception(error);
 }
 
-void HostWorkerPool::wakeFirstWorker(size_t chunks)
+size_t HostWorkerPool::threadsFor(double workNs, Clock::time_point now)
 {
-    if (m_wakesToSkip != 0 && chunks < alwaysWakeChunks)
+    const size_t most = std::min(m_count, m_idleCpus + 1);
+    const size_t watching = m_count - 1 - std::min<size_t>(m_sleepingWorkers.load(), m_count - 1);
+    int64_t sleepingStart = m_sleepingStart.load(std::memory_order_relaxed);
+    if (nanosecondsAt(now) - m_sleepingStartAt.load(std::memory_order_relaxed) > nanoseconds(staleStart))
     {
-        --m_wakesToSkip;
-        return;
+        sleepingStart = std::max(sleepingStart / 2, nanoseconds(sleepingStartFloor));
+        m_sleepingStart.store(sleepingStart, std::memory_order_relaxed);
+        m_sleepingStartAt.store(nanosecondsAt(now), std::memory_order_relaxed);
     }
+    const auto counted = [](int64_t start) { return static_cast<double>(std::max(start, nanoseconds(leastStart))); };
+    const size_t byWatching = threadsWorthWaking(workNs, counted(m_watchingStart.load(std::memory_order_relaxed)),
+                                                 std::min(most, watching + 1));
+    const size_t bySleeping = threadsWorthWaking(workNs, counted(sleepingStart), most);
+    return std::max(byWatching, bySleeping);
+}
+
+void HostWorkerPool::lookAtLoad(Clock::time_point now)
+{
+    if (now < m_nextLoadLook)
+        return;
+    m_nextLoadLook = now + loadLookPeriod;
+    size_t runnable = 0;
+    if (!readRunnableThreads(runnable))
+        return;
+    // The caller, and the workers that are not asleep, watching or working.
+    const size_t own = m_count - std::min<size_t>(m_sleepingWorkers.load(), m_count - 1);
+    const size_t others = runnable > own ? runnable - own : 0;
+    m_othersRunning = (m_othersRunning + static_cast<double>(others)) / 2;
+    m_idleCpus = idleCpus(m_cpus, static_cast<size_t>(m_othersRunning + 0.5), 0);
+    m_workerWatch.store(nanoseconds(workerWatch(spinWatch, m_idleCpus, m_count - 1)), std::memory_order_relaxed);
+}
+
+void HostWorkerPool::announce(size_t threads, Clock::time_point now)
+{
+    m_seats.store(static_cast<int32_t>(threads - 1));
+    m_announcedAt.store(nanosecondsAt(now), std::memory_order_relaxed);
+    // Announced before the sleepers are counted: a worker that counts itself
+    // a sleeper after this point sees the new count (all seq_cst).
+    m_announced.fetch_add(1);
+    if (m_sleepingWorkers.load() != m_count - 1)
+        return;
     const Clock::time_point start = Clock::now();
     futexWake(m_announced, 1);
-    if (Clock::now() - start < displacedWake)
+    const Clock::duration took = Clock::now() - start;
+    if (took >= displacedWake)
     {
-        m_wakeBackoff /= 2;
+        smooth(m_sleepingStart, nanoseconds(took));
+        m_sleepingStartAt.store(nanosecondsAt(start), std::memory_order_relaxed);
+    }
+}
+
+void HostWorkerPool::noteStart(bool slept)
+{
+    const int64_t now = nanosecondsAt(Clock::now());
+    const int64_t late = now - m_announcedAt.load(std::memory_order_relaxed);
+    if (late < 0)
+        return;
+    if (!slept)
+    {
+        smooth(m_watchingStart, late);
         return;
     }
-    m_wakeBackoff = m_wakeBackoff == 0 ? 1 : (m_wakeBackoff < maximumWakeBackoff ? 2 * m_wakeBackoff : m_wakeBackoff);
-    m_wakesToSkip = m_wakeBackoff;
+    smooth(m_sleepingStart, late);
+    m_sleepingStartAt.store(now, std::memory_order_relaxed);
 }
 
 void HostWorkerPool::wakeSleepers()
 {
-    if (m_sleepingWorkers.load() != 0 && chunksLeft(m_claims.load(std::memory_order_relaxed)))
-        futexWake(m_announced, 2);
+    const int32_t seats = m_seats.load();
+    if (seats > 0 && m_sleepingWorkers.load() != 0 && chunksLeft(m_claims.load(std::memory_order_relaxed)))
+        futexWake(m_announced, seats < 2 ? 1 : 2);
 }
 
 void HostWorkerPool::waitForChunks(size_t chunks)
 {
     Clock::duration spun{0};
-    if (watch([&] { return m_finished.load(std::memory_order_acquire) == chunks; }, spun))
+    if (watch([&] { return m_finished.load(std::memory_order_acquire) == chunks; }, spun, spinWatch))
         return;
     m_callerSleeps.store(true);
     for (uint32_t finished; (finished = m_finished.load()) != chunks;)
@@ -241,10 +345,12 @@ void HostWorkerPool::waitForChunks(size_t chunks)
     m_callerSleeps.store(false);
 }
 
-uint32_t HostWorkerPool::waitForRange(uint32_t seen, Clock::duration& spun)
+uint32_t HostWorkerPool::waitForRange(uint32_t seen, Clock::duration& spun, bool& slept)
 {
     auto arrived = [&] { return m_announced.load(std::memory_order_acquire) != seen; };
-    if (!watch(arrived, spun))
+    const std::chrono::nanoseconds budget{m_workerWatch.load(std::memory_order_relaxed)};
+    slept = !watch(arrived, spun, budget);
+    if (slept)
     {
         spun = Clock::duration{0};
         m_sleepingWorkers.fetch_add(1);
@@ -260,15 +366,18 @@ void HostWorkerPool::workerLoop(int tid)
     t_ownPool = this;
     uint32_t seen = 0;
     Clock::duration spun{0};
-    // A worker that looks and finds no chunk left keeps counting its watch
-    // time, so that one that keeps coming late goes to sleep.
-    for (;;)
+    // A worker that looks and finds no chunk or seat left keeps counting its
+    // watch time, so that one that keeps coming late goes to sleep.
+    for (bool slept = false;;)
     {
-        seen = waitForRange(seen, spun);
+        seen = waitForRange(seen, spun, slept);
         if (m_stop.load())
             return;
+        noteStart(slept);
+        if (m_seats.fetch_sub(1) <= 0)
+            continue;
         wakeSleepers();
-        if (runChunks(tid))
+        if (runChunks(tid, [](size_t, size_t) {}))
             spun = Clock::duration{0};
     }
 }

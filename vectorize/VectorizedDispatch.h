@@ -6,10 +6,12 @@
 // index through the pool and the rest on the calling thread when Op can
 // raise (ElementFailure.h, core/FailingIndexTask.h), else through the pool.
 // An in-place task whose operands cross indices (InPlaceOverlap.h) runs on
-// the calling thread.
+// the calling thread. The pool learns the bytes an index touches from the
+// task's operand types (core/TaskIndexBytes.h).
 
 #include <core/FailingIndexTask.h>
 #include <core/Task.h>
+#include <core/TaskIndexBytes.h>
 
 #include <cstddef>
 
@@ -17,20 +19,21 @@
 
 namespace Vexel {
 
-template <class Op>
-void dispatchVectorized(FailingIndexTask& task, size_t length)
+template <class Op, class TaskType>
+void dispatchVectorized(TaskType& task, size_t length)
 {
+    task.indexBytes = TaskIndexBytes<TaskType>::value;
     if constexpr (ElementFailure<Op>::possible)
         dispatchUpToFailure(task, length);
     else
         dispatchTask(task, length);
 }
 
-template <class Op>
-void dispatchInPlace(FailingIndexTask& task, size_t length, bool crossesIndices)
+template <class Op, class TaskType>
+void dispatchInPlace(TaskType& task, size_t length, bool crossesIndices)
 {
     if (crossesIndices)
-        task.execute(0, length, 0);
+        static_cast<FailingIndexTask&>(task).execute(0, length, 0);
     else
         dispatchVectorized<Op>(task, length);
 }
