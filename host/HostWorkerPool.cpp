@@ -40,32 +40,39 @@ constexpr std::chrono::microseconds offProcessorGap{50};
 // so late.
 constexpr std::chrono::microseconds displacedWake{50};
 
+// CPUs of those idle at a look left to the rest of the machine: its work
+// rises between looks, and a worker that shares a CPU holds up the chunk it
+// has taken.
+constexpr size_t spareCpus = 2;
+
 // The starts assumed before any is seen: a watching worker's takes a look
 // at a shared word, a sleeping one's a wake-up by the system. A sleeping
-// worker's start not seen for staleStart halves, down to sleepingStartFloor,
-// so that after a busy spell the pool tries its workers again.
+// worker's start not seen for staleStart halves, down to the guess, so that
+// after a busy spell the pool tries its workers again.
 constexpr std::chrono::nanoseconds watchingStartGuess{1000};
 constexpr std::chrono::nanoseconds sleepingStartGuess{30000};
-constexpr std::chrono::nanoseconds sleepingStartFloor{10000};
 constexpr std::chrono::milliseconds staleStart{100};
 
 // The least start the choice counts, whatever the workers' starts: what a
 // range loses beyond the time its chunks take on their threads, to the
-// starts, to caches the chunks of the other threads warmed, and to the
-// taking of chunks. Measured: a float add over 10^5 indices took 28 us on
-// one thread and 13.7 us in 6 chunks on 8 threads, 9 us more than 28 / 6.
-constexpr std::chrono::nanoseconds leastStart{10000};
+// starts, to the taking of chunks and to chunks whose data lie in the caches
+// of other threads. Measured on 8 threads: a float add over 10^5 indices
+// took 13.7 us in 6 chunks where one thread took 28 us, 9 us more than
+// 28 / 6; a three-float add 33.4 us where one thread took 54.9 us, 24 us
+// more than 54.9 / 6.
+constexpr std::chrono::nanoseconds leastStart{20000};
 
 int64_t nanoseconds(Clock::duration d) { return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count(); }
 
 int64_t nanosecondsAt(Clock::time_point t) { return nanoseconds(t.time_since_epoch()); }
 
-// Moves estimate an eighth of the way to sample. Threads that smooth at
-// once may lose a sample, no more.
+// Moves estimate half the way to a later start, an eighth of the way to an
+// earlier one: a few late starts keep the pool from waking workers for a
+// while. Threads that smooth at once may lose a sample, no more.
 void smooth(std::atomic<int64_t>& estimate, int64_t sample)
 {
     const int64_t old = estimate.load(std::memory_order_relaxed);
-    estimate.store(old + (sample - old) / 8, std::memory_order_relaxed);
+    estimate.store(old + (sample - old) / (sample > old ? 2 : 8), std::memory_order_relaxed);
 }
 
 size_t onlineCpus()
@@ -235,14 +242,20 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
     bool announced = threads > 1;
     if (announced)
         announce(threads, began);
-    // Alone, the caller judges the rest of the range by the time its own
-    // chunks took.
+    // Alone, the caller judges the rest of the range by its fastest chunk
+    // from the second on: a chunk during which the system ran something else
+    // on its processor tells nothing of the work.
+    Clock::time_point last = began;
+    Clock::duration fastest = Clock::duration::max();
     runChunks(0, [&](size_t ran, size_t total) {
-        if (announced || ran >= total)
+        if (announced)
             return;
         const Clock::time_point now = Clock::now();
-        const double leftNs = static_cast<double>(nanoseconds(now - began)) * static_cast<double>(total - ran) /
-                              static_cast<double>(ran);
+        fastest = std::min(fastest, now - last);
+        last = now;
+        if (ran < 2 || ran >= total)
+            return;
+        const double leftNs = static_cast<double>(nanoseconds(fastest)) * static_cast<double>(total - ran);
         const size_t more = threadsFor(leftNs, now);
         if (more > 1)
         {
@@ -266,7 +279,7 @@ size_t HostWorkerPool::threadsFor(double workNs, Clock::time_point now)
     int64_t sleepingStart = m_sleepingStart.load(std::memory_order_relaxed);
     if (nanosecondsAt(now) - m_sleepingStartAt.load(std::memory_order_relaxed) > nanoseconds(staleStart))
     {
-        sleepingStart = std::max(sleepingStart / 2, nanoseconds(sleepingStartFloor));
+        sleepingStart = std::max(sleepingStart / 2, nanoseconds(sleepingStartGuess));
         m_sleepingStart.store(sleepingStart, std::memory_order_relaxed);
         m_sleepingStartAt.store(nanosecondsAt(now), std::memory_order_relaxed);
     }
@@ -288,8 +301,10 @@ void HostWorkerPool::lookAtLoad(Clock::time_point now)
     // The caller, and the workers that are not asleep, watching or working.
     const size_t own = m_count - std::min<size_t>(m_sleepingWorkers.load(), m_count - 1);
     const size_t others = runnable > own ? runnable - own : 0;
-    m_othersRunning = (m_othersRunning + static_cast<double>(others)) / 2;
-    m_idleCpus = idleCpus(m_cpus, static_cast<size_t>(m_othersRunning + 0.5), 0);
+    // A rise counts at once, a fall by halves.
+    m_othersRunning = std::max(static_cast<double>(others), (m_othersRunning + static_cast<double>(others)) / 2);
+    const size_t idle = idleCpus(m_cpus, static_cast<size_t>(m_othersRunning + 0.5), 0);
+    m_idleCpus = idle > spareCpus ? idle - spareCpus : 0;
     m_workerWatch.store(nanoseconds(workerWatch(spinWatch, m_idleCpus, m_count - 1)), std::memory_order_relaxed);
 }
 

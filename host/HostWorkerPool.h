@@ -140,7 +140,7 @@ class HostWorkerPool : public Vexel::WorkerPool
     std::exception_ptr m_error;
 
     // The machine's CPUs, and the callers' view of its load: the threads
-    // not of this pool that ran at the looks, smoothed, and the CPUs left.
+    // not of this pool that ran at the looks, and the CPUs they left.
     const size_t m_cpus;
     double m_othersRunning = 0;
     size_t m_idleCpus;

@@ -18,8 +18,8 @@ constexpr double nsPerIndexByte = 0.02;
 
 // A woken worker takes part only when its share of the range, what is left
 // once it has started split over the threads, is this many times its start:
-// two threads then take at most 3/5 of one thread's time.
-constexpr double wakePayoff = 2.0;
+// two threads then take at most 4/7 of one thread's time.
+constexpr double wakePayoff = 3.0;
 
 // Threads, the caller included, for workNs of work on one thread when a
 // worker starts on it startNs after it is announced: from 1 (the caller

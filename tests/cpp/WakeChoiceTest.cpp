@@ -31,10 +31,10 @@ struct ThreadsCase
 };
 
 const ThreadsCase threadsCases[] = {
-    // Worth a worker once its share is twice its start.
+    // Worth a worker once its share is three times its start.
     {"shortRangeRunsAlone", {4000, 1000}, 8, 1},
-    {"fiveStartsAreWorthTwo", {5000, 1000}, 8, 2},
-    {"eachShareTwoStarts", {11000, 1000}, 8, 5},
+    {"sevenStartsAreWorthTwo", {7000, 1000}, 8, 2},
+    {"eachShareThreeStarts", {16000, 1000}, 8, 5},
     {"slowStartsWakeNoneOnShortRange", {300000, 100000}, 8, 1},
     // Held to the threads the machine leaves.
     {"longRangeHeldToMost", {1e9, 1000}, 3, 3},
@@ -55,11 +55,11 @@ TEST_P(ThreadsWorthWaking, WakesAWorkerOnlyWhereItsShareOutweighsItsStart)
     const double work = c.range.workNs, start = c.range.startNs;
     const size_t threads = threadsWorthWaking(work, start, c.most);
     EXPECT_EQ(threads, c.threads);
-    // Where workers are woken for finite work, the range takes at most 3/5
+    // Where workers are woken for finite work, the range takes at most 4/7
     // of one thread's time, the workers starting late.
     if (threads > 1 && std::isfinite(work))
     {
-        EXPECT_LE(start + (work - start) / threads, 0.6 * work);
+        EXPECT_LE(7 * (start + (work - start) / threads), 4 * work);
     }
 }
 
