@@ -59,7 +59,7 @@ constexpr std::chrono::milliseconds staleStart{100};
 // of other threads. Measured on 8 threads: a float add over 10^5 indices
 // took 13.7 us in 6 chunks where one thread took 28 us, 9 us more than
 // 28 / 6; a three-float add 33.4 us where one thread took 54.9 us, 24 us
-// more than 54.9 / 6.
+// more than 54.9 / 6. The choice counts 20 us, between the two.
 constexpr std::chrono::nanoseconds leastStart{20000};
 
 int64_t nanoseconds(Clock::duration d) { return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count(); }
@@ -176,8 +176,9 @@ size_t HostWorkerPool::chunkCount(size_t length) const
 bool HostWorkerPool::takeChunk(size_t& chunk, size_t& chunks)
 {
     // A take after the last chunk only raises the counter past the count,
-    // by at most one per thread and range (a thread stops at the first), far
-    // from reaching the high half.
+    // by at most one per thread and range (a thread stops at the first) and
+    // one count for the caller's take of the rest, far from reaching the
+    // high half.
     const uint64_t claims = m_claims.fetch_add(1, std::memory_order_acq_rel);
     chunk = static_cast<size_t>(claims & lowHalf);
     chunks = static_cast<size_t>(claims >> halfBits);
@@ -190,26 +191,40 @@ bool HostWorkerPool::runChunks(int tid, AfterChunk afterChunk)
     size_t chunk = 0, chunks = 0, ran = 0;
     while (takeChunk(chunk, chunks))
     {
-        const size_t base = m_length / chunks;
-        const size_t extra = m_length % chunks;
-        const size_t start = chunk * base + (chunk < extra ? chunk : extra);
-        const size_t end = start + base + (chunk < extra ? 1 : 0);
-        try
-        {
-            m_task->execute(start, end, tid);
-        }
-        catch (...)
-        {
-            keepError(chunk, std::current_exception());
-        }
+        runPiece(chunk, chunk + 1, chunks, tid);
         ++ran;
-        afterChunk(ran, chunks);
+        if (afterChunk(ran, chunks))
+        {
+            // The rest as one piece: the chunks no thread has taken.
+            const size_t next = static_cast<size_t>(m_claims.fetch_add(chunks, std::memory_order_acq_rel) & lowHalf);
+            if (next < chunks)
+            {
+                runPiece(next, chunks, chunks, tid);
+                ran += chunks - next;
+            }
+            break;
+        }
     }
     // The flag is read after the count is published (seq_cst), and set by a
     // sleeping caller before it reads the count.
     if (ran != 0 && m_finished.fetch_add(static_cast<uint32_t>(ran)) + ran == chunks && m_callerSleeps.load())
         futexWake(m_finished, 1);
     return ran != 0;
+}
+
+void HostWorkerPool::runPiece(size_t first, size_t end, size_t chunks, int tid)
+{
+    const size_t base = m_length / chunks;
+    const size_t extra = m_length % chunks;
+    const auto startOf = [&](size_t chunk) { return chunk * base + (chunk < extra ? chunk : extra); };
+    try
+    {
+        m_task->execute(startOf(first), startOf(end), tid);
+    }
+    catch (...)
+    {
+        keepError(first, std::current_exception());
+    }
 }
 
 void HostWorkerPool::keepError(size_t chunk, std::exception_ptr error)
@@ -242,26 +257,26 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
     bool announced = threads > 1;
     if (announced)
         announce(threads, began);
-    // Alone, the caller judges the rest of the range by its fastest chunk
-    // from the second on: a chunk during which the system ran something else
-    // on its processor tells nothing of the work.
+    // Alone, the caller judges the rest of the range by the faster of its
+    // first two chunks (during one the system may have run something else
+    // on its processor), and announces it or runs it as one piece.
     Clock::time_point last = began;
     Clock::duration fastest = Clock::duration::max();
     runChunks(0, [&](size_t ran, size_t total) {
         if (announced)
-            return;
+            return false;
         const Clock::time_point now = Clock::now();
         fastest = std::min(fastest, now - last);
         last = now;
         if (ran < 2 || ran >= total)
-            return;
+            return false;
         const double leftNs = static_cast<double>(nanoseconds(fastest)) * static_cast<double>(total - ran);
         const size_t more = threadsFor(leftNs, now);
-        if (more > 1)
-        {
-            announced = true;
-            announce(more, now);
-        }
+        if (more < 2)
+            return true;
+        announced = true;
+        announce(more, now);
+        return false;
     });
     waitForChunks(chunks);
     m_task = nullptr;
@@ -392,7 +407,7 @@ void HostWorkerPool::workerLoop(int tid)
         if (m_seats.fetch_sub(1) <= 0)
             continue;
         wakeSleepers();
-        if (runChunks(tid, [](size_t, size_t) {}))
+        if (runChunks(tid, [](size_t, size_t) { return false; }))
             spun = Clock::duration{0};
     }
 }

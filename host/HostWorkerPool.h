@@ -34,8 +34,9 @@
 // threads are also held to the CPUs the machine leaves idle, counted at a
 // look at the machine's runnable threads at most every loadLookPeriod
 // (MachineLoad.h). A range worth one thread is not announced: the caller
-// runs its chunks alone, and announces the rest once the time its chunks
-// took shows it worth more. A task without an estimate gets every thread.
+// runs two chunks alone, then announces the rest if the time they took
+// shows it worth more threads, else runs it as one piece. A task without
+// an estimate gets every thread.
 // The threads beyond the caller take part through seats: a worker that
 // finds none left runs nothing of the range.
 //
@@ -90,8 +91,12 @@ class HostWorkerPool : public Vexel::WorkerPool
   private:
     void workerLoop(int tid);
     bool takeChunk(size_t& chunk, size_t& chunks);
+    // Takes and runs chunks until none is left, or until afterChunk(chunks
+    // run, chunks) tells it to take the rest as one piece.
     template <class AfterChunk>
     bool runChunks(int tid, AfterChunk afterChunk);
+    // Chunks [first, end) of chunks as one call of the task.
+    void runPiece(size_t first, size_t end, size_t chunks, int tid);
     size_t threadsFor(double workNs, Clock::time_point now);
     void lookAtLoad(Clock::time_point now);
     void announce(size_t threads, Clock::time_point now);
