@@ -1,5 +1,6 @@
 """Times the worker pool against one thread on a quiet and on a busy machine
-and prints the pool's time as a ratio to one thread's (below 1 is faster).
+and prints the pool's wall time and CPU time as ratios to one thread's
+(below 1 is less).
 
 Run by hand against a build, for example
 
@@ -7,83 +8,124 @@ Run by hand against a build, for example
 
 First with the machine as it is ("quiet"), then with as many spinning
 processes as cores minus 3 ("busy"); the spinners are stopped at the end.
-Each round runs one child interpreter with the default pool (VEXEL_NUM_THREADS
-unset) and one with VEXEL_NUM_THREADS=1, one after the other, so both see the
-same load; a child times each call on its own and reports the median. The
-figure of a phase is the median of its rounds' ratios; the load average and
-the pool's thread count (the threads of the child after import) are printed
-with it.
+A phase starts two child interpreters, one with the default pool
+(VEXEL_NUM_THREADS unset) and one with VEXEL_NUM_THREADS=1, and has them
+run each case in turn, the two one right after the other and each first in
+every other round, so that both see the same load. A child times each call
+of a case on its own and reports the median, and the CPU time of the
+process (user and system, getrusage) over all the calls, per call. The
+figures of a phase are the medians of its rounds' ratios; the load average
+and the pool's thread count (the threads of the child after import) are
+printed with them.
 """
 
 import argparse
 import json
 import os
+import resource
 import statistics
 import subprocess
 import sys
 import time
 
-from bench_speed import run_child
 from pool_threads import pool_header
 
-CASES = (
-    ("FloatArray +", 10**6, 300),
-    ("FloatArray +", 10**7, 30),
-    ("V3fArray +", 10**6, 300),
-    ("V3fArray +", 10**7, 30),
-)
+LENGTHS = (10**4, 10**5, 3 * 10**5, 10**6, 10**7)
+# About 0.03 s of one thread's time a case: many short rounds follow the
+# changes of a shared machine's load more closely than a few long ones.
+CASES = tuple(("%s  %.0e" % (name, n), name, n, max(10, int(scale / n)))
+              for name, scale in (("FloatArray +", 1.2 * 10**7), ("V3fArray +", 0.5 * 10**7)) for n in LENGTHS)
 
 
-def measure():
+def operands(vexel, name, n):
+    if name.startswith("V3f"):
+        return vexel.V3fArray(vexel.V3f(1, 2, 3), n), vexel.V3fArray(vexel.V3f(3, 2, 1), n)
+    return vexel.FloatArray(1.25, n), vexel.FloatArray(0.75, n)
+
+
+def serve():
+    """The child: runs the case named on each line of its input and prints
+    its median seconds a call and CPU seconds a call as one JSON line."""
     import vexel
 
-    threads = len(os.listdir("/proc/self/task"))
-    medians = {}
-    for name, n, calls in CASES:
-        if name.startswith("V3f"):
-            a, b = vexel.V3fArray(vexel.V3f(1, 2, 3), n), vexel.V3fArray(vexel.V3f(3, 2, 1), n)
-        else:
-            a, b = vexel.FloatArray(1.25, n), vexel.FloatArray(0.75, n)
+    print(json.dumps({"threads": len(os.listdir("/proc/self/task"))}), flush=True)
+    cases = {key: (name, n, calls) for key, name, n, calls in CASES}
+    for line in sys.stdin:
+        name, n, calls = cases[line.strip()]
+        a, b = operands(vexel, name, n)
         for _ in range(3):
             a + b
+        # The workers of the case before go to sleep: a case pays only for
+        # its own.
+        time.sleep(0.005)
         times = []
         clock = time.perf_counter
+        before = resource.getrusage(resource.RUSAGE_SELF)
         for _ in range(calls):
             start = clock()
             a + b
             times.append(clock() - start)
-        medians["%s  %.0e" % (name, n)] = statistics.median(times)
-    return {"threads": threads, "medians": medians}
+        after = resource.getrusage(resource.RUSAGE_SELF)
+        cpu = (after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) / calls
+        print(json.dumps({"wall": statistics.median(times), "cpu": cpu}), flush=True)
+
+
+class Child:
+    def __init__(self, threads):
+        env = dict(os.environ)
+        env.pop("VEXEL_NUM_THREADS", None)
+        if threads is not None:
+            env["VEXEL_NUM_THREADS"] = threads
+        self.process = subprocess.Popen([sys.executable, __file__, "--child"], env=env, text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.threads = json.loads(self.process.stdout.readline())["threads"]
+
+    def run(self, key):
+        self.process.stdin.write(key + "\n")
+        self.process.stdin.flush()
+        return json.loads(self.process.stdout.readline())
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
 
 
 def phase(title, rounds):
     load_before = os.getloadavg()[0]
-    ratios, pool_times, inline_times = {}, {}, {}
-    threads = None
-    for _ in range(rounds):
-        pooled, inline = run_child(None, __file__), run_child("1", __file__)
-        threads = pooled["threads"]
-        for name, seconds in pooled["medians"].items():
-            ratios.setdefault(name, []).append(seconds / inline["medians"][name])
-            pool_times.setdefault(name, []).append(seconds)
-            inline_times.setdefault(name, []).append(inline["medians"][name])
+    pooled, inline = Child(None), Child("1")
+    walls, cpus, pool_times, inline_times = {}, {}, {}, {}
+    try:
+        for round in range(rounds):
+            for key, _, _, _ in CASES:
+                if round % 2:
+                    one, pool = inline.run(key), pooled.run(key)
+                else:
+                    pool, one = pooled.run(key), inline.run(key)
+                walls.setdefault(key, []).append(pool["wall"] / one["wall"])
+                cpus.setdefault(key, []).append(pool["cpu"] / max(one["cpu"], 1e-9))
+                pool_times.setdefault(key, []).append(pool["wall"])
+                inline_times.setdefault(key, []).append(one["wall"])
+    finally:
+        pooled.close()
+        inline.close()
     load_after = os.getloadavg()[0]
     print("%s: pool of %d threads, %d rounds, load average %.1f before, %.1f after"
-          % (title, threads, rounds, load_before, load_after))
-    print("  %-22s %10s %10s %8s   %s" % ("median of rounds", "pool us", "1 thr us", "ratio", "ratio per round"))
-    for name, values in ratios.items():
-        print("  %-22s %10.0f %10.0f %8.2f   %s"
-              % (name, statistics.median(pool_times[name]) * 1e6, statistics.median(inline_times[name]) * 1e6,
-                 statistics.median(values), " ".join("%.2f" % v for v in values)))
+          % (title, pooled.threads, rounds, load_before, load_after))
+    print("  %-22s %10s %10s %6s %6s   %s"
+          % ("median of rounds", "pool us", "1 thr us", "wall", "CPU", "wall ratio per round"))
+    for key, values in walls.items():
+        print("  %-22s %10.1f %10.1f %6.2f %6.2f   %s"
+              % (key, statistics.median(pool_times[key]) * 1e6, statistics.median(inline_times[key]) * 1e6,
+                 statistics.median(values), statistics.median(cpus[key]), " ".join("%.2f" % v for v in values)))
     sys.stdout.flush()
 
 
 def main():
     if "--child" in sys.argv:
-        print(json.dumps(measure()))
+        serve()
         return
     parser = argparse.ArgumentParser()
-    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=21)
     parser.add_argument("--phase", choices=("both", "quiet", "busy"), default="both")
     args = parser.parse_args()
     cores = os.cpu_count()

@@ -19,6 +19,11 @@ struct Task
     // Entry of every dispatch. Forwards to execute(start, end).
     virtual void execute(size_t start, size_t end, int tid);
     virtual void execute(size_t start, size_t end) = 0;
+
+    // The bytes one index reads and writes, as the dispatcher estimates
+    // them (TaskIndexBytes.h); 0 when unknown. A pool judges from it how
+    // many threads a range is worth; a task without it gets them all.
+    size_t indexBytes = 0;
 };
 
 struct WorkerPool

@@ -25,13 +25,28 @@
 // to take: one atomic increment takes a chunk, or tells a thread that comes
 // late that none is left, so it reads nothing else of the range. A thread
 // that has taken a chunk reads the range's fields while the caller still
-// waits for that chunk. A worker that has finished watches for the next
-// announcement while it runs for spinWatch (a look that finds no chunk left
-// does not start the watch anew), then sleeps; a worker that
-// sees a range with chunks left wakes two sleepers, and the caller wakes
-// one only when every worker sleeps, and backs off from that on short
-// ranges when the wake-up has cost it its processor (a busy machine). The caller waits for
-// the last chunks the same way, watching, then sleeping.
+// waits for that chunk.
+//
+// How many threads take part is chosen per range (WakeChoice.h). A task
+// that gives the bytes an index touches is judged by its work, estimated
+// from them, against the time a worker takes to start on a range, smoothed
+// over the starts of workers that watched and of workers that slept; the
+// threads are also held to the CPUs the machine leaves idle, counted at a
+// look at the machine's runnable threads at most every loadLookPeriod
+// (MachineLoad.h). A range worth one thread is not announced: the caller
+// runs two chunks alone, then announces the rest if the time they took
+// shows it worth more threads, else runs it as one piece. A task without
+// an estimate gets every thread.
+// The threads beyond the caller take part through seats: a worker that
+// finds none left runs nothing of the range.
+//
+// A worker that has finished watches for the next announcement while it
+// runs, for spinWatch while every worker has an idle CPU, for less on a
+// busier machine (a look that finds no chunk or seat left does not start
+// the watch anew), then sleeps; a worker that sees a range with chunks and
+// seats left wakes up to two sleepers, and the caller wakes one only when
+// every worker sleeps. The caller waits for the last chunks the same way,
+// watching for spinWatch, then sleeping.
 
 #include <core/Task.h>
 
@@ -71,14 +86,23 @@ class HostWorkerPool : public Vexel::WorkerPool
     // How long a thread watches for its next step, counting only the time
     // it runs, before it sleeps.
     static constexpr std::chrono::microseconds spinWatch{200};
+    static constexpr std::chrono::milliseconds loadLookPeriod{50};
 
   private:
     void workerLoop(int tid);
     bool takeChunk(size_t& chunk, size_t& chunks);
-    bool runChunks(int tid);
-    void wakeFirstWorker(size_t chunks);
+    // Takes and runs chunks until none is left, or until afterChunk(chunks
+    // run, chunks) tells it to take the rest as one piece.
+    template <class AfterChunk>
+    bool runChunks(int tid, AfterChunk afterChunk);
+    // Chunks [first, end) of chunks as one call of the task.
+    void runPiece(size_t first, size_t end, size_t chunks, int tid);
+    size_t threadsFor(double workNs, Clock::time_point now);
+    void lookAtLoad(Clock::time_point now);
+    void announce(size_t threads, Clock::time_point now);
+    void noteStart(bool slept);
     void wakeSleepers();
-    uint32_t waitForRange(uint32_t seen, Clock::duration& spun);
+    uint32_t waitForRange(uint32_t seen, Clock::duration& spun, bool& slept);
     void waitForChunks(size_t chunks);
     bool forkedAway() const;
     void keepError(size_t chunk, std::exception_ptr error);
@@ -98,6 +122,18 @@ class HostWorkerPool : public Vexel::WorkerPool
     alignas(64) std::atomic<uint32_t> m_announced{0};
     // Chunks of the range in progress that have finished.
     alignas(64) std::atomic<uint32_t> m_finished{0};
+    // Workers that may still take part in the announced range; below 0 once
+    // late ones have found none.
+    alignas(64) std::atomic<int32_t> m_seats{0};
+    // When the range was announced, and the smoothed times from there to a
+    // worker's start on it, one that watched and one that slept, and when
+    // the latter last changed (ns of Clock).
+    std::atomic<int64_t> m_announcedAt{0};
+    std::atomic<int64_t> m_watchingStart;
+    std::atomic<int64_t> m_sleepingStart;
+    std::atomic<int64_t> m_sleepingStartAt{0};
+    // How long a worker watches for the next range (ns).
+    std::atomic<int64_t> m_workerWatch;
 
     // The range in progress: written by the caller before it announces the
     // range, read by the threads that have taken a chunk of it.
@@ -108,11 +144,12 @@ class HostWorkerPool : public Vexel::WorkerPool
     size_t m_errorChunk = 0;
     std::exception_ptr m_error;
 
-    // The caller's wake-ups while every worker sleeps: after one that cost
-    // the caller its processor it skips the next m_wakeBackoff, twice as many
-    // after each further one, half as many after one that did not.
-    size_t m_wakeBackoff = 0;
-    size_t m_wakesToSkip = 0;
+    // The machine's CPUs, and the callers' view of its load: the threads
+    // not of this pool that ran at the looks, and the CPUs they left.
+    const size_t m_cpus;
+    double m_othersRunning = 0;
+    size_t m_idleCpus;
+    Clock::time_point m_nextLoadLook{};
 
     static thread_local HostWorkerPool* t_ownPool;
 };

@@ -8,10 +8,12 @@
 // thread; a task with a result, whose failure discards it, runs each range
 // in index order and raises the lowest range's exception. An in-place task
 // whose operands cross indices (InPlaceOverlap.h) runs on the calling
-// thread.
+// thread. The pool learns the bytes an index touches from the task's
+// operand types (core/TaskIndexBytes.h).
 
 #include <core/FailingIndexTask.h>
 #include <core/Task.h>
+#include <core/TaskIndexBytes.h>
 
 #include <cstddef>
 
@@ -19,20 +21,22 @@
 
 namespace Vexel {
 
-template <class Op>
-void dispatchWithResult(FailingIndexTask& task, size_t length)
+template <class Op, class TaskType>
+void dispatchWithResult(TaskType& task, size_t length)
 {
+    task.indexBytes = TaskIndexBytes<TaskType>::value;
     if constexpr (ElementFailure<Op>::possible)
         dispatchEachInIndexOrder(task, length);
     else
         dispatchTask(task, length);
 }
 
-template <class Op>
-void dispatchInPlace(FailingIndexTask& task, size_t length, bool crossesIndices)
+template <class Op, class TaskType>
+void dispatchInPlace(TaskType& task, size_t length, bool crossesIndices)
 {
+    task.indexBytes = TaskIndexBytes<TaskType>::value;
     if (crossesIndices)
-        task.execute(0, length, 0);
+        static_cast<FailingIndexTask&>(task).execute(0, length, 0);
     else if constexpr (ElementFailure<Op>::possible)
         dispatchUpToFailure(task, length);
     else

@@ -1,0 +1,159 @@
+// The pool's choices: the threads a range is worth from its work and a
+// worker's start, the CPUs a machine leaves idle, how long a worker
+// watches for more, and the runnable count read from /proc/loadavg.
+
+#include <gtest/gtest.h>
+
+#include <host/MachineLoad.h>
+#include <host/WakeChoice.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace VexelTest {
+namespace {
+
+using namespace VexelHost;
+
+const auto byName = [](const auto& info) { return std::string(info.param.name); };
+
+struct ThreadsCase
+{
+    const char* name;
+    // The range's work on one thread and a worker's start on it.
+    struct
+    {
+        double workNs, startNs;
+    } range;
+    size_t most, threads;
+};
+
+const ThreadsCase threadsCases[] = {
+    // Worth a worker once its share is three times its start.
+    {"shortRangeRunsAlone", {4000, 1000}, 8, 1},
+    {"sevenStartsAreWorthTwo", {7000, 1000}, 8, 2},
+    {"eachShareThreeStarts", {16000, 1000}, 8, 5},
+    {"slowStartsWakeNoneOnShortRange", {300000, 100000}, 8, 1},
+    // Held to the threads the machine leaves.
+    {"longRangeHeldToMost", {1e9, 1000}, 3, 3},
+    {"oneThreadPool", {1e9, 1000}, 1, 1},
+    {"busyMachineLeavesNone", {1e9, 1000}, 0, 1},
+    // Edges of the arithmetic.
+    {"workNoLongerThanStart", {1000, 1000}, 8, 1},
+    {"startOfNothingTakesMost", {100, 0}, 8, 8},
+    {"unboundedWork", {std::numeric_limits<double>::infinity(), 1000}, 8, 8},
+    {"notANumber", {std::nan(""), 1000}, 8, 1},
+};
+
+class ThreadsWorthWaking : public ::testing::TestWithParam<ThreadsCase> {};
+
+TEST_P(ThreadsWorthWaking, WakesAWorkerOnlyWhereItsShareOutweighsItsStart)
+{
+    const ThreadsCase& c = GetParam();
+    const double work = c.range.workNs, start = c.range.startNs;
+    const size_t threads = threadsWorthWaking(work, start, c.most);
+    EXPECT_EQ(threads, c.threads);
+    // Where workers are woken for finite work, the range takes at most 4/7
+    // of one thread's time, the workers starting late.
+    if (threads > 1 && std::isfinite(work))
+    {
+        EXPECT_LE(7 * (start + (work - start) / threads), 4 * work);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ThreadsWorthWaking, ::testing::ValuesIn(threadsCases), byName);
+
+struct IdleCase
+{
+    const char* name;
+    size_t cpus;
+    // The machine's runnable threads, and how many of them are the pool's.
+    struct
+    {
+        size_t all, own;
+    } runnable;
+    size_t idle;
+};
+
+const IdleCase idleCases[] = {
+    {"quietLeavesAllButTheCallers", 15, {3, 3}, 14},
+    {"othersTakeTheirCpus", 15, {14, 1}, 1},
+    {"overloadedLeavesNone", 15, {40, 1}, 0},
+    {"ownThreadsNotYetCounted", 15, {1, 8}, 14},
+    {"oneCpu", 1, {1, 1}, 0},
+};
+
+class IdleCpus : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(IdleCpus, CountsTheCpusOthersLeave)
+{
+    const IdleCase& c = GetParam();
+    EXPECT_EQ(idleCpus(c.cpus, c.runnable.all, c.runnable.own), c.idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IdleCpus, ::testing::ValuesIn(idleCases), byName);
+
+struct WatchCase
+{
+    const char* name;
+    size_t idle, workers;
+    std::chrono::nanoseconds watch;
+};
+
+const WatchCase watchCases[] = {
+    {"idleCpuForEveryWorker", 14, 7, std::chrono::microseconds(200)},
+    {"asManyIdleAsWorkers", 7, 7, std::chrono::microseconds(200)},
+    {"idleForHalf", 2, 4, std::chrono::microseconds(100)},
+    {"noIdleCpu", 0, 7, std::chrono::nanoseconds(0)},
+};
+
+class WorkerWatch : public ::testing::TestWithParam<WatchCase> {};
+
+TEST_P(WorkerWatch, ShrinksWithTheIdleCpus)
+{
+    const WatchCase& c = GetParam();
+    EXPECT_EQ(workerWatch(std::chrono::microseconds(200), c.idle, c.workers), c.watch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorkerWatch, ::testing::ValuesIn(watchCases), byName);
+
+struct LoadTextCase
+{
+    const char* name;
+    const char* text;
+    bool read;
+    size_t runnable;
+};
+
+const LoadTextCase loadTextCases[] = {
+    {"quiet", "0.50 0.40 0.30 3/250 1234\n", true, 3},
+    {"manyDigits", "31.91 18.42 9.74 117/3200 9821\n", true, 117},
+    {"noSlash", "0.50 0.40 0.30 3 1234\n", false, 0},
+    {"noCount", "0.50 0.40 0.30 /250 1234\n", false, 0},
+    {"tooFewFields", "0.50 0.40\n", false, 0},
+    {"empty", "", false, 0},
+};
+
+class RunnableThreads : public ::testing::TestWithParam<LoadTextCase> {};
+
+TEST_P(RunnableThreads, ReadsTheFourthField)
+{
+    const LoadTextCase& c = GetParam();
+    size_t runnable = 0;
+    EXPECT_EQ(parseRunnableThreads(c.text, runnable), c.read);
+    EXPECT_EQ(runnable, c.runnable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunnableThreads, ::testing::ValuesIn(loadTextCases), byName);
+
+TEST(RunnableThreads, ThisMachineCountsAtLeastTheReader)
+{
+    size_t runnable = 0;
+    ASSERT_TRUE(readRunnableThreads(runnable));
+    EXPECT_GE(runnable, 1u);
+}
+
+} // namespace
+} // namespace VexelTest
