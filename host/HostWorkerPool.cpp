@@ -62,6 +62,10 @@ constexpr std::chrono::milliseconds staleStart{100};
 // more than 54.9 / 6. The choice counts 20 us, between the two.
 constexpr std::chrono::nanoseconds leastStart{20000};
 
+// The same for workers that watch for the range: they start at once, and
+// a range loses only the taking of chunks and the caches to them.
+constexpr std::chrono::nanoseconds leastWatchingStart{4000};
+
 int64_t nanoseconds(Clock::duration d) { return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count(); }
 
 int64_t nanosecondsAt(Clock::time_point t) { return nanoseconds(t.time_since_epoch()); }
@@ -298,10 +302,13 @@ size_t HostWorkerPool::threadsFor(double workNs, Clock::time_point now)
         m_sleepingStart.store(sleepingStart, std::memory_order_relaxed);
         m_sleepingStartAt.store(nanosecondsAt(now), std::memory_order_relaxed);
     }
-    const auto counted = [](int64_t start) { return static_cast<double>(std::max(start, nanoseconds(leastStart))); };
-    const size_t byWatching = threadsWorthWaking(workNs, counted(m_watchingStart.load(std::memory_order_relaxed)),
-                                                 std::min(most, watching + 1));
-    const size_t bySleeping = threadsWorthWaking(workNs, counted(sleepingStart), most);
+    const auto counted = [](int64_t start, std::chrono::nanoseconds least) {
+        return static_cast<double>(std::max(start, nanoseconds(least)));
+    };
+    const size_t byWatching =
+        threadsWorthWaking(workNs, counted(m_watchingStart.load(std::memory_order_relaxed), leastWatchingStart),
+                           std::min(most, watching + 1));
+    const size_t bySleeping = sleepersWorthWaking(workNs, counted(sleepingStart, leastStart), most);
     return std::max(byWatching, bySleeping);
 }
 

@@ -36,6 +36,21 @@ inline size_t threadsWorthWaking(double workNs, double startNs, size_t most)
     return threads < 1 ? 1 : static_cast<size_t>(threads);
 }
 
+// The same for workers that sleep. A sleeper's start is the system's delay
+// in running it, while the caller works on the range; it costs the machine
+// little processor time, and once woken the worker watches for the calls
+// that follow. So the pool wakes them all when together they make the
+// range at least sleeperGain times faster (the processor time of the extra
+// threads then buys time), and none otherwise.
+constexpr double sleeperGain = 1.5;
+
+inline size_t sleepersWorthWaking(double workNs, double startNs, size_t most)
+{
+    if (most > 1 && workNs > startNs && startNs + (workNs - startNs) / static_cast<double>(most) <= workNs / sleeperGain)
+        return most;
+    return 1;
+}
+
 // The CPUs of a machine of cpus left to the caller's workers while runnable
 // threads run or wait for a CPU, ownRunning of them the caller's and its
 // pool's.

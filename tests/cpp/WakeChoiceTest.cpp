@@ -65,6 +65,29 @@ TEST_P(ThreadsWorthWaking, WakesAWorkerOnlyWhereItsShareOutweighsItsStart)
 
 INSTANTIATE_TEST_SUITE_P(Table, ThreadsWorthWaking, ::testing::ValuesIn(threadsCases), byName);
 
+const ThreadsCase sleeperCases[] = {
+    // All of them together at least 1.5 times faster: every thread.
+    {"slowStartOnLongRangeWakesAll", {240000, 134000}, 8, 8},
+    {"justFastEnough", {240000, 97000}, 8, 8},
+    {"twoThreadsJustFastEnough", {3000, 1000}, 2, 2},
+    // Not so: the caller alone.
+    {"slowStartOnMediumRangeRunsAlone", {72000, 134000}, 8, 1},
+    {"startNearTheWork", {240000, 150000}, 8, 1},
+    {"twoThreadsNotFastEnough", {3000, 1100}, 2, 1},
+    {"busyMachineLeavesNone", {1e9, 1000}, 0, 1},
+};
+
+class SleepersWorthWaking : public ::testing::TestWithParam<ThreadsCase> {};
+
+TEST_P(SleepersWorthWaking, WakesSleepersWhereTheyBuyTime)
+{
+    const ThreadsCase& c = GetParam();
+    EXPECT_EQ(sleepersWorthWaking(c.range.workNs, c.range.startNs, c.most), c.threads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SleepersWorthWaking, ::testing::ValuesIn(sleeperCases), byName);
+
+
 struct IdleCase
 {
     const char* name;
