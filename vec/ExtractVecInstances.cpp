@@ -1,10 +1,11 @@
-#include "ExtractVec.h"
+// The vector reader of core/ExtractVec.h, defined here for the value rows
+// of the vector class table.
 
-#include "PythonOperand.h"
-
-#include <vec/VectorClassTable.h>
-
+#include <core/ExtractVec.h>
+#include <core/PythonOperand.h>
 #include <veriv/VerivNarrow.h>
+
+#include "VectorClassTable.h"
 
 namespace Vexel {
 
