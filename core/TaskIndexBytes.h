@@ -3,8 +3,11 @@
 
 // The bytes a task touches per index, from its type alone: a task made from
 // a template whose arguments are its operation and then its operands
-// touches one element of each array operand per index; scalars and other
-// operands count nothing. Any other task's count is unknown (0).
+// touches one element of each array operand per index. Each other operand
+// its operation reads whole for every index, and combines with the
+// elements: it counts four times its size, which makes the work of a 4x4
+// matrix product, sixteen products and sums and a division an element, a
+// few times that of a sum. Any other task's count is unknown (0).
 
 #include <cstddef>
 
@@ -16,7 +19,7 @@ class FixedArray;
 template <class T>
 struct IndexBytes
 {
-    static constexpr size_t value = 0;
+    static constexpr size_t value = 4 * sizeof(T);
 };
 
 template <class T>
