@@ -127,7 +127,7 @@ bool inProductRange(const T (&x)[K][K])
         std::memcpy(&a, bytes + i * sizeof(U), sizeof a);
         f |= Range::outside(a);
     }
-    return std::make_signed_t<U>(f) >= 0;
+    return (f >> (8 * sizeof(U) - 1)) == 0;
 }
 
 template <class T, int K>
