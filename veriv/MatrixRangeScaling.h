@@ -203,19 +203,28 @@ RangeScaling<K> scaleIntoRange(T (&x)[K][K])
     return s;
 }
 
-// determinant(e), of e's elements x as they are or scaled: as they are when
-// they lie in the product range and the determinant is normal, or when one
-// is not finite. E is copyable and holds nothing but x.
-template <class E, class F>
-auto determinantInRange(const E& e, F determinant)
+// determinant(e) of e's elements x scaled, or as they are where one is not
+// finite (d, which determinant(e) gave). Out of line: the rare case.
+template <class E, class F, class T>
+__attribute__((noinline)) T scaledDeterminant(const E& e, F determinant, T d)
 {
-    using T = std::remove_cv_t<std::remove_reference_t<decltype(e.x[0][0])>>;
-    const T d = determinant(e);
-    if ((inProductRange(e.x) && std::abs(d) >= Limits<T>::smallest()) || !allFinite(e.x))
+    if (!allFinite(e.x))
         return d;
     E scaled(e);
     const auto s = scaleIntoRange(scaled.x);
     return std::ldexp(determinant(scaled), s.determinantExponent());
+}
+
+// determinant(e), of e's elements x as they are where they lie in the
+// product range and the determinant is normal, otherwise scaled. E is
+// copyable and holds nothing but x.
+template <class E, class F>
+auto determinantInRange(const E& e, F determinant)
+{
+    const auto d = determinant(e);
+    if (inProductRange(e.x) && std::abs(d) >= Limits<decltype(d)>::smallest())
+        return d;
+    return scaledDeterminant(e, determinant, d);
 }
 
 } // namespace detail

@@ -173,6 +173,7 @@ class MatrixSquare
     T plainDeterminant() const
     {
         T sum = self().x[0][0] * cofactor(0, 0);
+#pragma GCC unroll 4
         for (int c = 1; c < N; ++c)
             sum = sum + self().x[0][c] * cofactor(0, c);
         return sum;
@@ -191,14 +192,9 @@ class MatrixSquare
 
     bool gaussJordanInverse(M& result) const
     {
-        if (detail::inProductRange(self().x) || !detail::allFinite(self().x))
+        if (detail::inProductRange(self().x))
             return plainGaussJordanInverse(result);
-        M scaled(self());
-        const auto scaling = detail::scaleIntoRange(scaled.x);
-        if (!scaled.plainGaussJordanInverse(result))
-            return false;
-        scaling.undoOnInverse(result.x);
-        return true;
+        return scaledGaussJordanInverse(result);
     }
 
     M inverse(bool singExc = true) const { return inverted(&MatrixSquare::adjugateInverse, singExc); }
@@ -253,7 +249,20 @@ class MatrixSquare
         return scaled.plainAdjugateInverse(result, det) && scaling.undoOnInverse(result.x);
     }
 
-    bool plainGaussJordanInverse(M& result) const
+    // Out of line: the rare case.
+    __attribute__((noinline)) bool scaledGaussJordanInverse(M& result) const
+    {
+        if (!detail::allFinite(self().x))
+            return plainGaussJordanInverse(result);
+        M scaled(self());
+        const auto scaling = detail::scaleIntoRange(scaled.x);
+        if (!scaled.plainGaussJordanInverse(result))
+            return false;
+        scaling.undoOnInverse(result.x);
+        return true;
+    }
+
+    __attribute__((always_inline)) bool plainGaussJordanInverse(M& result) const
     {
         M t(self());
         M s;
@@ -281,6 +290,7 @@ class MatrixSquare
             for (int j = i + 1; j < N; ++j)
             {
                 const T f = t.x[j][i] / t.x[i][i];
+#pragma GCC unroll 4
                 for (int k = 0; k < N; ++k)
                 {
                     t.x[j][k] = t.x[j][k] - f * t.x[i][k];
@@ -293,6 +303,7 @@ class MatrixSquare
             const T f = t.x[i][i];
             if (f == T(0))
                 return false;
+#pragma GCC unroll 4
             for (int j = 0; j < N; ++j)
             {
                 t.x[i][j] = t.x[i][j] / f;
@@ -301,6 +312,7 @@ class MatrixSquare
             for (int j = 0; j < i; ++j)
             {
                 const T g = t.x[j][i];
+#pragma GCC unroll 4
                 for (int k = 0; k < N; ++k)
                 {
                     t.x[j][k] = t.x[j][k] - g * t.x[i][k];
