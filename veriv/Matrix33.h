@@ -62,7 +62,19 @@ class Matrix33 : public MatrixSquare<Matrix33<T>, T, 3>
     }
 
     // x[r0][c0] * x[r1][c1] - x[r0][c1] * x[r1][c0]; indices in 0..2.
-    T fastMinor(int r0, int r1, int c0, int c1) const { return x[r0][c0] * x[r1][c1] - x[r0][c1] * x[r1][c0]; }
+    T fastMinor(int r0, int r1, int c0, int c1) const
+    {
+        const Block b{{{x[r0][c0], x[r0][c1]}, {x[r1][c0], x[r1][c1]}}};
+        return detail::determinantInRange(b, [](const Block& e) { return minorFormula(e.x, 0, 1, 0, 1); });
+    }
+
+    // minorOf by the formula, unscaled (MatrixRangeScaling.h).
+    T plainMinorOf(int r, int c) const
+    {
+        const int r0 = r < 1 ? 1 : 0, r1 = r < 2 ? 2 : 1;
+        const int c0 = c < 1 ? 1 : 0, c1 = c < 2 ? 2 : 1;
+        return minorFormula(x, r0, r1, c0, c1);
+    }
 
     // Element (i, j) = a[i] * b[j].
     template <class S>
@@ -155,6 +167,15 @@ class Matrix33 : public MatrixSquare<Matrix33<T>, T, 3>
     void multDirMatrix(const Vec2<S>& src, Vec2<S>& dst) const
     {
         dst = transformDirection(src, *this);
+    }
+
+  private:
+    using Block = detail::SquareBlock<T, 2>;
+
+    template <class A>
+    static T minorFormula(const A& a, int r0, int r1, int c0, int c1)
+    {
+        return a[r0][c0] * a[r1][c1] - a[r0][c1] * a[r1][c0];
     }
 };
 

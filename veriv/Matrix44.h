@@ -64,9 +64,18 @@ class Matrix44 : public MatrixSquare<Matrix44<T>, T, 4>
     // order; indices in 0..3.
     T fastMinor(int r0, int r1, int r2, int c0, int c1, int c2) const
     {
-        return x[r0][c0] * (x[r1][c1] * x[r2][c2] - x[r1][c2] * x[r2][c1]) +
-               x[r0][c1] * (x[r1][c2] * x[r2][c0] - x[r1][c0] * x[r2][c2]) +
-               x[r0][c2] * (x[r1][c0] * x[r2][c1] - x[r1][c1] * x[r2][c0]);
+        const Block b{{{x[r0][c0], x[r0][c1], x[r0][c2]},
+                       {x[r1][c0], x[r1][c1], x[r1][c2]},
+                       {x[r2][c0], x[r2][c1], x[r2][c2]}}};
+        return detail::determinantInRange(b, [](const Block& e) { return minorFormula(e.x, 0, 1, 2, 0, 1, 2); });
+    }
+
+    // minorOf by the formula, unscaled (MatrixRangeScaling.h).
+    T plainMinorOf(int r, int c) const
+    {
+        const int r0 = r < 1 ? 1 : 0, r1 = r < 2 ? 2 : 1, r2 = r < 3 ? 3 : 2;
+        const int c0 = c < 1 ? 1 : 0, c1 = c < 2 ? 2 : 1, c2 = c < 3 ? 3 : 2;
+        return minorFormula(x, r0, r1, r2, c0, c1, c2);
     }
 
     // Transforms of space for row vectors: S(a, b, c) = diag(a, b, c, 1);
@@ -147,6 +156,17 @@ class Matrix44 : public MatrixSquare<Matrix44<T>, T, 4>
     void multDirMatrix(const Vec3<S>& src, Vec3<S>& dst) const
     {
         dst = transformDirection(src, *this);
+    }
+
+  private:
+    using Block = detail::SquareBlock<T, 3>;
+
+    template <class A>
+    static T minorFormula(const A& a, int r0, int r1, int r2, int c0, int c1, int c2)
+    {
+        return a[r0][c0] * (a[r1][c1] * a[r2][c2] - a[r1][c2] * a[r2][c1]) +
+               a[r0][c1] * (a[r1][c2] * a[r2][c0] - a[r1][c0] * a[r2][c2]) +
+               a[r0][c2] * (a[r1][c0] * a[r2][c1] - a[r1][c1] * a[r2][c0]);
     }
 };
 

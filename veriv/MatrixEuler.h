@@ -7,7 +7,9 @@
 //   Rz(a) rows (c, s, 0), (-s, c, 0), (0, 0, 1)   (c = cos a, s = sin a),
 // extractEulerXYZ gives (x, y, z) with the rotation Rx(x) * Ry(y) * Rz(z)
 // and extractEulerZYX (x, y, z) with Rz(z) * Ry(y) * Rx(x); the rows of the
-// upper-left 3x3 block are normalized first, so a scaling does not matter.
+// upper-left 3x3 block are normalized first, so a scaling does not matter. A
+// row whose squares could overflow is first brought near 1 by a power of
+// two, which leaves the normalized row as it is.
 // y lies in [-pi/2, pi/2]; at gimbal lock the split between the two other
 // angles is arbitrary but the angles are finite and rebuild the rotation.
 //
@@ -17,14 +19,32 @@
 #include "LibraryIndependentMath.h"
 #include "Matrix33.h"
 #include "Matrix44.h"
+#include "MatrixRangeScaling.h"
 #include "Vec2.h"
 #include "Vec3.h"
+#include "VerivLimits.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Veriv {
 
 namespace detail {
+
+template <class V>
+void normalizeRow(V& row)
+{
+    using T = typename V::BaseType;
+    // The squares of up to three components of this size stay finite.
+    constexpr T large = powerOfTwo<T>((std::numeric_limits<T>::max_exponent - 2) / 2);
+    T largest = 0;
+    for (int i = 0; i < V::dimensions(); ++i)
+        largest = std::fmax(largest, std::abs(row[i]));
+    if (largest > large && largest <= Limits<T>::max())
+        for (int i = 0; i < V::dimensions(); ++i)
+            row[i] = std::ldexp(row[i], -std::ilogb(largest));
+    row.normalize();
+}
 
 template <class T>
 void normalizedRotationRows(const Matrix44<T>& mat, Vec3<T> (&row)[3])
@@ -32,7 +52,7 @@ void normalizedRotationRows(const Matrix44<T>& mat, Vec3<T> (&row)[3])
     for (int i = 0; i < 3; ++i)
     {
         row[i] = Vec3<T>(mat[i][0], mat[i][1], mat[i][2]);
-        row[i].normalize();
+        normalizeRow(row[i]);
     }
 }
 
@@ -75,8 +95,8 @@ void extractEuler(const Matrix33<T>& mat, T& rot)
 {
     Vec2<T> i(mat[0][0], mat[0][1]);
     Vec2<T> j(mat[1][0], mat[1][1]);
-    i.normalize();
-    j.normalize();
+    detail::normalizeRow(i);
+    detail::normalizeRow(j);
     rot = -portableAtan2(j[0], i[0]);
 }
 

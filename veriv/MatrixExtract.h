@@ -9,12 +9,15 @@
 // matrix H(h, 0).
 //
 // The scaling and shear come from Gram-Schmidt orthogonalization of the rows
-// of the upper-left block; a negative determinant of the orthonormal rows
-// negates the scales (and the rows). A scale is nearly 0 when it is 0 or
-// when dividing a row element by it overflows: then the functions throw
-// ZeroScaleExc "Cannot remove zero scaling from matrix." if exc is true and
-// return false otherwise. Out-values written before that point keep what
-// was written; the matrix of the removing forms is changed only on success.
+// of the upper-left block. When the orthonormal rows are left-handed (a
+// mirrored transform, determinant below 0), R would be no rotation: for 4x4
+// matrices the three scales and rows are negated, for 3x3 matrices the first
+// scale and row and the shear factor, so that R is a rotation and S * H * R
+// is still the block. A scale is nearly 0 when it is 0 or when dividing a
+// row element by it overflows: then the functions throw ZeroScaleExc
+// "Cannot remove zero scaling from matrix." if exc is true and return false
+// otherwise. Out-values written before that point keep what was written;
+// the matrix of the removing forms is changed only on success.
 
 #include "Matrix33.h"
 #include "Matrix44.h"
@@ -121,6 +124,29 @@ bool isLeftHanded(const Vec2<T> (&row)[2])
     return row[0].x * row[1].y - row[0].y * row[1].x < T(0);
 }
 
+// Makes left-handed orthonormal rows right-handed, keeping S * H * R. Three
+// rows are all negated with their scales, which leaves every shear factor
+// as it was. Of two rows, negating both keeps the handedness, so the first
+// row and its scale carry the flip; the shear factor measures the second
+// row along the first and changes its sign with it.
+template <class T>
+void undoFlip(Vec3<T> (&row)[3], Vec3<T>& scl, Vec3<T>&)
+{
+    for (int i = 0; i < 3; ++i)
+    {
+        scl[i] = -scl[i];
+        row[i] = -row[i];
+    }
+}
+
+template <class T>
+void undoFlip(Vec2<T> (&row)[2], Vec2<T>& scl, T& shr)
+{
+    scl[0] = -scl[0];
+    row[0] = -row[0];
+    shr = -shr;
+}
+
 // The scaling and shear of the upper-left block of mat, which keeps only
 // the orthonormal rows there.
 template <class M, class V, class H>
@@ -137,11 +163,7 @@ bool extractAndRemoveScalingAndShearOfBlock(M& mat, V& scl, H& shr, bool exc)
         return false;
 
     if (isLeftHanded(row))
-        for (int i = 0; i < n; ++i)
-        {
-            scl[i] = -scl[i];
-            row[i] = -row[i];
-        }
+        undoFlip(row, scl, shr);
 
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)

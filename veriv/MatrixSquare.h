@@ -4,19 +4,29 @@
 // What the 3x3 and 4x4 matrices share: element-wise arithmetic, tolerant
 // comparison, transposition, the product, the determinant and both
 // inversions. M derives from MatrixSquare<M, T, N> and holds nothing but
-// T x[N][N], row by row; it provides minorOf(row, column), the determinant
-// of the submatrix without that row and column.
+// T x[N][N], row by row; it provides plainMinorOf(row, column), the
+// determinant of the submatrix without that row and column by its formula.
+//
+// The determinant and both inversions do not depend on the scale of the
+// matrix (MatrixRangeScaling.h): a matrix with an element outside the
+// product range, or (determinant, adjugate inverse) whose determinant is
+// not normal, is scaled by powers of two first and its result scaled back.
+// A matrix with NaN or an infinity is never scaled.
 //
 // Inversion:
 //   invert/inverse     the adjugate divided by the determinant; singular
-//                      when the determinant is 0 or when dividing an
-//                      adjugate element by it overflows;
+//                      when the determinant is 0, when dividing an adjugate
+//                      element by it overflows, or when an element of the
+//                      inverse scaled back overflows;
 //   gjInvert/gjInverse Gauss-Jordan elimination pivoting on the largest
-//                      element of each column; singular when that is 0.
+//                      element of each column (of the scaled matrix, where
+//                      it is scaled); singular when that is 0. Elements of
+//                      the inverse that overflow are infinite.
 // A singular matrix throws SingMatrixExc "Cannot invert singular matrix."
 // when singExc is true and inverts to the identity otherwise. The in-place
 // forms change the matrix only once the inverse exists.
 
+#include "MatrixRangeScaling.h"
 #include "VerivExc.h"
 
 #include <zid/ZidThrow.h>
@@ -146,30 +156,70 @@ class MatrixSquare
     }
     M transposed() const { return M(self()).transpose(); }
 
-    // The cofactor of element (r, c): its minor with the sign (-1)^(r+c).
+    // The cofactor of element (r, c): its minor with the sign (-1)^(r+c),
+    // by the formula, unscaled.
     T cofactor(int r, int c) const
     {
-        const T minor = self().minorOf(r, c);
+        const T minor = self().plainMinorOf(r, c);
         return (r + c) % 2 == 0 ? minor : -minor;
     }
 
-    // Expansion along row 0.
     T determinant() const
     {
+        return detail::determinantInRange(self(), [](const M& m) { return m.plainDeterminant(); });
+    }
+
+    // Expansion along row 0, unscaled.
+    T plainDeterminant() const
+    {
         T sum = self().x[0][0] * cofactor(0, 0);
+#pragma GCC unroll 4
         for (int c = 1; c < N; ++c)
             sum = sum + self().x[0][c] * cofactor(0, c);
         return sum;
     }
 
     // The inverse into result; false, result unspecified, when singular.
+    // The plain inverse stands where the matrix needs no scaling.
     bool adjugateInverse(M& result) const
     {
+        T det;
+        const bool invertible = plainAdjugateInverse(result, det);
+        if (std::abs(det) >= Limits<T>::smallest() && detail::inProductRange(self().x))
+            return invertible;
+        return scaledAdjugateInverse(result);
+    }
+
+    bool gaussJordanInverse(M& result) const
+    {
+        if (detail::inProductRange(self().x))
+            return plainGaussJordanInverse(result);
+        return scaledGaussJordanInverse(result);
+    }
+
+    M inverse(bool singExc = true) const { return inverted(&MatrixSquare::adjugateInverse, singExc); }
+    M gjInverse(bool singExc = true) const { return inverted(&MatrixSquare::gaussJordanInverse, singExc); }
+    const M& invert(bool singExc = true) { return self() = inverse(singExc); }
+    const M& gjInvert(bool singExc = true) { return self() = gjInverse(singExc); }
+
+  private:
+    M& self() { return static_cast<M&>(*this); }
+    const M& self() const { return static_cast<const M&>(*this); }
+
+    // The adjugate divided by the determinant det, expanded along row 0;
+    // false when det is 0 or a quotient overflows. Inlined where the
+    // inversion takes it as it stands, so that the test for scaling is all
+    // that the common case adds.
+    __attribute__((always_inline)) bool plainAdjugateInverse(M& result, T& det) const
+    {
         M adjugate;
+        // Unrolled, the minors take their rows and columns at constant indexes.
+#pragma GCC unroll 4
         for (int r = 0; r < N; ++r)
+#pragma GCC unroll 4
             for (int c = 0; c < N; ++c)
                 adjugate.x[c][r] = cofactor(r, c);
-        T det = self().x[0][0] * adjugate.x[0][0];
+        det = self().x[0][0] * adjugate.x[0][0];
         for (int c = 1; c < N; ++c)
             det = det + self().x[0][c] * adjugate.x[c][0];
         if (det == T(0))
@@ -187,7 +237,32 @@ class MatrixSquare
         return true;
     }
 
-    bool gaussJordanInverse(M& result) const
+    // The inverse of the scaled matrix, scaled back; of a matrix with NaN
+    // or an infinity, the plain one. Out of line: the rare case.
+    __attribute__((noinline)) bool scaledAdjugateInverse(M& result) const
+    {
+        T det;
+        if (!detail::allFinite(self().x))
+            return plainAdjugateInverse(result, det);
+        M scaled(self());
+        const auto scaling = detail::scaleIntoRange(scaled.x);
+        return scaled.plainAdjugateInverse(result, det) && scaling.undoOnInverse(result.x);
+    }
+
+    // Out of line: the rare case.
+    __attribute__((noinline)) bool scaledGaussJordanInverse(M& result) const
+    {
+        if (!detail::allFinite(self().x))
+            return plainGaussJordanInverse(result);
+        M scaled(self());
+        const auto scaling = detail::scaleIntoRange(scaled.x);
+        if (!scaled.plainGaussJordanInverse(result))
+            return false;
+        scaling.undoOnInverse(result.x);
+        return true;
+    }
+
+    __attribute__((always_inline)) bool plainGaussJordanInverse(M& result) const
     {
         M t(self());
         M s;
@@ -215,6 +290,7 @@ class MatrixSquare
             for (int j = i + 1; j < N; ++j)
             {
                 const T f = t.x[j][i] / t.x[i][i];
+#pragma GCC unroll 4
                 for (int k = 0; k < N; ++k)
                 {
                     t.x[j][k] = t.x[j][k] - f * t.x[i][k];
@@ -227,6 +303,7 @@ class MatrixSquare
             const T f = t.x[i][i];
             if (f == T(0))
                 return false;
+#pragma GCC unroll 4
             for (int j = 0; j < N; ++j)
             {
                 t.x[i][j] = t.x[i][j] / f;
@@ -235,6 +312,7 @@ class MatrixSquare
             for (int j = 0; j < i; ++j)
             {
                 const T g = t.x[j][i];
+#pragma GCC unroll 4
                 for (int k = 0; k < N; ++k)
                 {
                     t.x[j][k] = t.x[j][k] - g * t.x[i][k];
@@ -245,15 +323,6 @@ class MatrixSquare
         result = s;
         return true;
     }
-
-    M inverse(bool singExc = true) const { return inverted(&MatrixSquare::adjugateInverse, singExc); }
-    M gjInverse(bool singExc = true) const { return inverted(&MatrixSquare::gaussJordanInverse, singExc); }
-    const M& invert(bool singExc = true) { return self() = inverse(singExc); }
-    const M& gjInvert(bool singExc = true) { return self() = gjInverse(singExc); }
-
-  private:
-    M& self() { return static_cast<M&>(*this); }
-    const M& self() const { return static_cast<const M&>(*this); }
 
     M inverted(bool (MatrixSquare::*method)(M&) const, bool singExc) const
     {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+
 #include <veriv/Matrix33.h>
 #include <veriv/Matrix44.h>
 #include <veriv/MatrixEigen.h>
@@ -17,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -321,25 +324,75 @@ TYPED_TEST(VerivMatrixAlgo, NonFiniteInputReturns)
     }
 }
 
-TEST(VerivMatrix33Algo, ExtractSHRTReturnsTheFactors)
+// A 3x3 transform S(scale) * H(shear, 0) * R(angle) * Tr(-1, 5) and the
+// factors extractSHRT gives back: a mirror's flip lies in the first scale,
+// a flip of the second row becomes a half turn more (angles modulo 2 pi).
+constexpr double pi = 3.141592653589793;
+
+struct Shrt33Case
+{
+    const char* what;
+    Vec2<double> scale;
+    double shear, angle;
+    Vec2<double> extractedScale;
+    double extractedShear, extractedAngle;
+};
+
+void PrintTo(const Shrt33Case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class VerivMatrix33Shrt : public ::testing::TestWithParam<Shrt33Case>
+{
+};
+
+TEST_P(VerivMatrix33Shrt, ExtractsTheFactorsAndLeavesARotation)
 {
     using M = Matrix33<double>;
+    const Shrt33Case& c = GetParam();
     M s, h, r, t;
-    s.setScale(Vec2<double>(2, 3));
-    h.setShear(Vec2<double>(0.4, 0));
-    r.setRotation(0.9);
+    s.setScale(c.scale);
+    h.setShear(Vec2<double>(c.shear, 0));
+    r.setRotation(c.angle);
     t.setTranslation(Vec2<double>(-1, 5));
     const M m = s * h * r * t;
     Vec2<double> es, et;
     double eh = 0, er = 0;
     ASSERT_TRUE(extractSHRT(m, es, eh, er, et));
-    EXPECT_TRUE(es.equalWithAbsError(Vec2<double>(2, 3), 1e-12));
-    EXPECT_NEAR(eh, 0.4, 1e-12);
-    EXPECT_NEAR(er, 0.9, 1e-12);
+    EXPECT_TRUE(es.equalWithAbsError(c.extractedScale, 1e-12)) << es.x << ", " << es.y;
+    EXPECT_NEAR(eh, c.extractedShear, 1e-12);
+    EXPECT_NEAR(std::remainder(er - c.extractedAngle, 2 * pi), 0, 1e-12) << er;
     EXPECT_TRUE(et.equalWithAbsError(Vec2<double>(-1, 5), 1e-12));
+
+    Vec2<double> scale;
+    double shear = 0;
+    ASSERT_TRUE(extractScalingAndShear(m, scale, shear));
+    EXPECT_EQ(scale, es);
+    EXPECT_EQ(shear, eh);
+    M rt;
+    rt.setRotation(er);
+    rt = rt * t;
+    const M left = sansScalingAndShear(m);
+    EXPECT_TRUE(left.equalWithAbsError(rt, 1e-12));
+    EXPECT_NEAR(left.determinant(), 1, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VerivMatrix33Shrt,
+    ::testing::Values(Shrt33Case{"unmirrored", {2, 3}, 0.4, 0.9, {2, 3}, 0.4, 0.9},
+                      Shrt33Case{"both flipped", {-2, -3}, 0.4, 0.9, {2, 3}, 0.4, 0.9 - pi},
+                      Shrt33Case{"first flipped", {-2, 3}, 0.4, 0.9, {-2, 3}, 0.4, 0.9},
+                      Shrt33Case{"second flipped", {2, -3}, 0.4, 0.9, {-2, 3}, 0.4, 0.9 - pi},
+                      Shrt33Case{"mirror in x", {-1, 1}, 0, 0, {-1, 1}, 0, 0},
+                      Shrt33Case{"mirror in y", {1, -1}, 0, 0, {-1, 1}, 0, pi}),
+    VexelTest::CaseName());
+
+TEST(VerivMatrix33Algo, ZeroScaleRaises)
+{
     Vec2<double> zs;
     double zh = 0;
-    M zero;
+    Matrix33<double> zero;
     zero.setScale(Vec2<double>(0, 1));
     EXPECT_THROW(extractScalingAndShear(zero, zs, zh), ZeroScaleExc);
 }
