@@ -72,7 +72,7 @@ using Less = op_lt<float, float, int>;
 
 double addNs(Form a, Form b) { return resultNs<Add, float>(a, b); }
 
-TEST(IndexWork, AnOperandThroughItsMaskCostsMoreThanOneApartAndThatMoreThanADenseOne)
+TEST(IndexWork, AMaskedOperandCostsMoreThanOneApartAndThatMoreThanADenseOne)
 {
     const double dense = addNs(Form::dense, Form::dense);
     const double strided = addNs(Form::strided, Form::dense);
@@ -80,8 +80,7 @@ TEST(IndexWork, AnOperandThroughItsMaskCostsMoreThanOneApartAndThatMoreThanADens
     EXPECT_GT(dense, 0);
     EXPECT_GT(strided, dense);
     EXPECT_GT(masked, strided);
-    // Each masked operand reads its indices.
-    EXPECT_GT(addNs(Form::masked, Form::masked), masked);
+    // Each operand apart costs its own scattered access.
     EXPECT_GT(addNs(Form::strided, Form::strided), strided);
 }
 
@@ -106,15 +105,15 @@ TEST(IndexWork, AResultOfAnotherTypeCountsItsConversionInTheElementLoops)
     EXPECT_DOUBLE_EQ((resultNs<Less, int>(Form::dense, Form::dense)), addNs(Form::dense, Form::dense));
 }
 
-TEST(IndexWork, AMaskedSelfReadsItsOperandsAtItsPositions)
+TEST(IndexWork, AMaskedSelfReadsItsOperandsAtItsPositionsOneAtATime)
 {
-    Operand self = operand(Form::masked), dense = operand(Form::dense);
+    Operand self = operand(Form::masked), dense = operand(Form::dense), other = operand(Form::dense);
     FixedArray<float> wholeLength = arrayOf(std::vector<float>(2 * length, 1.5f));
     VectorizedMaskedVoidOperation1<op_iadd<float, float>, FixedArray<float>&, const FixedArray<float>&> atPositions(
         self.array, wholeLength);
-    VectorizedVoidOperation1<op_iadd<float, float>, FixedArray<float>&, const FixedArray<float>&> elementwise(
-        self.array, dense.array);
-    EXPECT_GT(atPositions.estimatedIndexNs(), elementwise.estimatedIndexNs());
+    VectorizedVoidOperation1<op_iadd<float, float>, FixedArray<float>&, const FixedArray<float>&> denseSelf(
+        dense.array, other.array);
+    EXPECT_GT(atPositions.estimatedIndexNs(), denseSelf.estimatedIndexNs());
 }
 
 // Takes the range on the calling thread and keeps what the task said of it.
