@@ -5,9 +5,11 @@ Run by hand against a build, for example
     PYTHONPATH=build/python /usr/bin/python3 benchmarks/bench_primitive.py
 
 For FloatArray, DoubleArray and IntArray it times +, *, /, < (each with an
-array operand) and reduce at 10^6 and 10^2 elements and prints each time as
-a ratio to numpy's (below 1 is faster than numpy). numpy's counterparts are
-+, *, / (// for ints, whose division truncates here), < and sum().
+array operand) and reduce at 10^6 and 10^2 elements, and at 10^6 the sum of
+two masked references to every second element, and prints each time as a
+ratio to numpy's (below 1 is faster than numpy). numpy's counterparts are
++, *, / (// for ints, whose division truncates here), < and sum(), and for
+the masked sum + of the selected elements, taken out beforehand.
 """
 
 import argparse
@@ -76,6 +78,13 @@ def main():
                 tv = best_time(vexel_fn, va, vb, number, args.repeat)
                 tn = best_time(numpy_fn, na, nb, number, args.repeat)
                 print(f"{name:<12} {op:<7} {length:>8} {tv * 1e6:>10.2f} {tn * 1e6:>10.2f} "
+                      f"{tv / tn:>7.2f}")
+            if length >= 10 ** 6:
+                mask = vexel.IntArray(0, length)
+                mask[::2] = 1
+                tv = best_time(lambda a, b: a + b, va[mask], vb[mask], number, args.repeat)
+                tn = best_time(lambda a, b: a + b, na[::2].copy(), nb[::2].copy(), number, args.repeat)
+                print(f"{name:<12} {'masked+':<7} {length:>8} {tv * 1e6:>10.2f} {tn * 1e6:>10.2f} "
                       f"{tv / tn:>7.2f}")
 
 

@@ -43,7 +43,7 @@ class SearchAndWrite final : public Task
   public:
     SearchAndWrite(FailingIndexTask& task, size_t length) : m_task(task), m_length(length)
     {
-        indexBytes = task.indexBytes;
+        indexNs = task.indexNs;
     }
 
     void execute(size_t start, size_t end) override
@@ -109,7 +109,7 @@ class SearchAndWrite final : public Task
         LeftRanges(FailingIndexTask& task, const std::vector<std::pair<size_t, size_t>>& left)
             : m_task(task), m_left(left)
         {
-            indexBytes = task.indexBytes;
+            indexNs = task.indexNs;
         }
 
         void execute(size_t start, size_t end) override
@@ -234,7 +234,7 @@ class SearchAndWrite final : public Task
 class EachInIndexOrder final : public Task
 {
   public:
-    explicit EachInIndexOrder(FailingIndexTask& task) : m_task(task) { indexBytes = task.indexBytes; }
+    explicit EachInIndexOrder(FailingIndexTask& task) : m_task(task) { indexNs = task.indexNs; }
 
     void execute(size_t start, size_t end) override { m_task.executeInIndexOrder(start, end); }
 

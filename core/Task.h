@@ -20,10 +20,11 @@ struct Task
     virtual void execute(size_t start, size_t end, int tid);
     virtual void execute(size_t start, size_t end) = 0;
 
-    // The bytes one index reads and writes, as the dispatcher estimates
-    // them (TaskIndexBytes.h); 0 when unknown. A pool judges from it how
-    // many threads a range is worth; a task without it gets them all.
-    size_t indexBytes = 0;
+    // One thread's time per index (ns), as the dispatcher estimates it
+    // from what the task's loop does per element; 0 when unknown. A pool
+    // judges from it how many threads a range is worth; a task without it
+    // gets them all.
+    double indexNs = 0;
 };
 
 struct WorkerPool

@@ -4,6 +4,7 @@
 #include <climits>
 #include <utility>
 
+#include "CpuCounts.h"
 #include "MachineLoad.h"
 #include "WakeChoice.h"
 
@@ -40,50 +41,14 @@ constexpr std::chrono::microseconds offProcessorGap{50};
 // so late.
 constexpr std::chrono::microseconds displacedWake{50};
 
-// CPUs of those idle at a look left to the rest of the machine: its work
+// CPUs left to the rest of the machine, counted with its threads: its work
 // rises between looks, and a worker that shares a CPU holds up the chunk it
 // has taken.
-constexpr size_t spareCpus = 2;
-
-// The starts assumed before any is seen: a watching worker's takes a look
-// at a shared word, a sleeping one's a wake-up by the system. A sleeping
-// worker's start not seen for staleStart halves, down to the guess, so that
-// after a busy spell the pool tries its workers again.
-constexpr std::chrono::nanoseconds watchingStartGuess{1000};
-constexpr std::chrono::nanoseconds sleepingStartGuess{30000};
-constexpr std::chrono::milliseconds staleStart{100};
-
-// The least start the choice counts, whatever the workers' starts: what a
-// range loses beyond the time its chunks take on their threads, to the
-// starts, to the taking of chunks and to chunks whose data lie in the caches
-// of other threads. Measured on 8 threads: a float add over 10^5 indices
-// took 13.7 us in 6 chunks where one thread took 28 us, 9 us more than
-// 28 / 6; a three-float add 33.4 us where one thread took 54.9 us, 24 us
-// more than 54.9 / 6. The choice counts 20 us, between the two.
-constexpr std::chrono::nanoseconds leastStart{20000};
-
-// The same for workers that watch for the range: they start at once, and
-// a range loses only the taking of chunks and the caches to them.
-constexpr std::chrono::nanoseconds leastWatchingStart{4000};
+constexpr double spareCpus = 2;
 
 int64_t nanoseconds(Clock::duration d) { return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count(); }
 
 int64_t nanosecondsAt(Clock::time_point t) { return nanoseconds(t.time_since_epoch()); }
-
-// Moves estimate half the way to a later start, an eighth of the way to an
-// earlier one: a few late starts keep the pool from waking workers for a
-// while. Threads that smooth at once may lose a sample, no more.
-void smooth(std::atomic<int64_t>& estimate, int64_t sample)
-{
-    const int64_t old = estimate.load(std::memory_order_relaxed);
-    estimate.store(old + (sample - old) / (sample > old ? 2 : 8), std::memory_order_relaxed);
-}
-
-size_t onlineCpus()
-{
-    const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
-    return cpus < 1 ? 1 : static_cast<size_t>(cpus);
-}
 
 // Sleeps while word holds expected, or until a wake-up (which may be
 // spurious); wakes up to count sleepers of word.
@@ -141,8 +106,8 @@ thread_local HostWorkerPool* HostWorkerPool::t_ownPool = nullptr;
 HostWorkerPool::HostWorkerPool(size_t count, size_t minimumChunk)
     : m_count(count < 1 ? 1 : (count > maximumCount ? maximumCount : count)),
       m_minimumChunk(minimumChunk < 1 ? 1 : minimumChunk), m_forkGeneration(forkGenerationOnceWatched()),
-      m_watchingStart(nanoseconds(watchingStartGuess)), m_sleepingStart(nanoseconds(sleepingStartGuess)),
-      m_workerWatch(nanoseconds(spinWatch)), m_cpus(onlineCpus()), m_idleCpus(m_cpus - 1)
+      m_workerWatch(nanoseconds(spinWatch)), m_setCpus(affinityCpuCount()), m_onlineCpus(onlineCpuCount()),
+      m_idleCpus(m_setCpus - 1)
 {
     m_threads.reserve(m_count - 1);
     for (size_t worker = 1; worker < m_count; ++worker)
@@ -189,25 +154,13 @@ bool HostWorkerPool::takeChunk(size_t& chunk, size_t& chunks)
     return chunk < chunks;
 }
 
-template <class AfterChunk>
-bool HostWorkerPool::runChunks(int tid, AfterChunk afterChunk)
+bool HostWorkerPool::runChunks(int tid)
 {
     size_t chunk = 0, chunks = 0, ran = 0;
     while (takeChunk(chunk, chunks))
     {
-        runPiece(chunk, chunk + 1, chunks, tid);
+        runChunk(chunk, chunks, tid);
         ++ran;
-        if (afterChunk(ran, chunks))
-        {
-            // The rest as one piece: the chunks no thread has taken.
-            const size_t next = static_cast<size_t>(m_claims.fetch_add(chunks, std::memory_order_acq_rel) & lowHalf);
-            if (next < chunks)
-            {
-                runPiece(next, chunks, chunks, tid);
-                ran += chunks - next;
-            }
-            break;
-        }
     }
     // The flag is read after the count is published (seq_cst), and set by a
     // sleeping caller before it reads the count.
@@ -216,18 +169,18 @@ bool HostWorkerPool::runChunks(int tid, AfterChunk afterChunk)
     return ran != 0;
 }
 
-void HostWorkerPool::runPiece(size_t first, size_t end, size_t chunks, int tid)
+void HostWorkerPool::runChunk(size_t chunk, size_t chunks, int tid)
 {
     const size_t base = m_length / chunks;
     const size_t extra = m_length % chunks;
-    const auto startOf = [&](size_t chunk) { return chunk * base + (chunk < extra ? chunk : extra); };
+    const auto startOf = [&](size_t c) { return c * base + (c < extra ? c : extra); };
     try
     {
-        m_task->execute(startOf(first), startOf(end), tid);
+        m_task->execute(startOf(chunk), startOf(chunk + 1), tid);
     }
     catch (...)
     {
-        keepError(first, std::current_exception());
+        keepError(chunk, std::current_exception());
     }
 }
 
@@ -251,41 +204,36 @@ void HostWorkerPool::runTask(Vexel::Task& task, size_t length)
     }
     const Clock::time_point began = Clock::now();
     lookAtLoad(began);
-    const double workNs = static_cast<double>(length) * static_cast<double>(task.indexBytes) * nsPerIndexByte;
-    const size_t threads = task.indexBytes == 0 ? m_count : threadsFor(workNs, began);
-    m_task = &task;
-    m_length = length;
-    m_error = nullptr;
-    m_finished.store(0, std::memory_order_relaxed);
-    m_claims.store(uint64_t(chunks) << halfBits);
-    bool announced = threads > 1;
-    if (announced)
+    const size_t threads =
+        task.indexNs > 0 ? threadsFor(static_cast<double>(length) * task.indexNs, began) : m_count;
+    std::exception_ptr error;
+    if (threads < 2)
+    {
+        // Busy meanwhile: a dispatch from the task runs inline, as from a
+        // chunk.
+        try
+        {
+            task.execute(0, length, 0);
+        }
+        catch (...)
+        {
+            error = std::current_exception();
+        }
+    }
+    else
+    {
+        m_task = &task;
+        m_length = length;
+        m_error = nullptr;
+        m_finished.store(0, std::memory_order_relaxed);
+        m_claims.store(uint64_t(chunks) << halfBits);
         announce(threads, began);
-    // Alone, the caller judges the rest of the range by the faster of its
-    // first two chunks (during one the system may have run something else
-    // on its processor), and announces it or runs it as one piece.
-    Clock::time_point last = began;
-    Clock::duration fastest = Clock::duration::max();
-    runChunks(0, [&](size_t ran, size_t total) {
-        if (announced)
-            return false;
-        const Clock::time_point now = Clock::now();
-        fastest = std::min(fastest, now - last);
-        last = now;
-        if (ran < 2 || ran >= total)
-            return false;
-        const double leftNs = static_cast<double>(nanoseconds(fastest)) * static_cast<double>(total - ran);
-        const size_t more = threadsFor(leftNs, now);
-        if (more < 2)
-            return true;
-        announced = true;
-        announce(more, now);
-        return false;
-    });
-    waitForChunks(chunks);
-    m_task = nullptr;
-    std::exception_ptr error = m_error;
-    m_error = nullptr;
+        runChunks(0);
+        waitForChunks(chunks);
+        m_task = nullptr;
+        error = m_error;
+        m_error = nullptr;
+    }
     m_busy.store(false, std::memory_order_release);
     if (error)
         std::rethrow_exception(error);
@@ -295,21 +243,8 @@ size_t HostWorkerPool::threadsFor(double workNs, Clock::time_point now)
 {
     const size_t most = std::min(m_count, m_idleCpus + 1);
     const size_t watching = m_count - 1 - std::min<size_t>(m_sleepingWorkers.load(), m_count - 1);
-    int64_t sleepingStart = m_sleepingStart.load(std::memory_order_relaxed);
-    if (nanosecondsAt(now) - m_sleepingStartAt.load(std::memory_order_relaxed) > nanoseconds(staleStart))
-    {
-        sleepingStart = std::max(sleepingStart / 2, nanoseconds(sleepingStartGuess));
-        m_sleepingStart.store(sleepingStart, std::memory_order_relaxed);
-        m_sleepingStartAt.store(nanosecondsAt(now), std::memory_order_relaxed);
-    }
-    const auto counted = [](int64_t start, std::chrono::nanoseconds least) {
-        return static_cast<double>(std::max(start, nanoseconds(least)));
-    };
-    const size_t byWatching =
-        threadsWorthWaking(workNs, counted(m_watchingStart.load(std::memory_order_relaxed), leastWatchingStart),
-                           std::min(most, watching + 1));
-    const size_t bySleeping = sleepersWorthWaking(workNs, counted(sleepingStart, leastStart), most);
-    return std::max(byWatching, bySleeping);
+    const WorkerStartsNs starts{static_cast<double>(m_starts.watching()), static_cast<double>(m_starts.sleeping())};
+    return rangeThreads(workNs, starts, most, watching, m_starts.probeDue(nanosecondsAt(now)));
 }
 
 void HostWorkerPool::lookAtLoad(Clock::time_point now)
@@ -325,13 +260,13 @@ void HostWorkerPool::lookAtLoad(Clock::time_point now)
     const size_t others = runnable > own ? runnable - own : 0;
     // A rise counts at once, a fall by halves.
     m_othersRunning = std::max(static_cast<double>(others), (m_othersRunning + static_cast<double>(others)) / 2);
-    const size_t idle = idleCpus(m_cpus, static_cast<size_t>(m_othersRunning + 0.5), 0);
-    m_idleCpus = idle > spareCpus ? idle - spareCpus : 0;
+    m_idleCpus = idleCpus(m_setCpus, m_onlineCpus, m_othersRunning + spareCpus);
     m_workerWatch.store(nanoseconds(workerWatch(spinWatch, m_idleCpus, m_count - 1)), std::memory_order_relaxed);
 }
 
 void HostWorkerPool::announce(size_t threads, Clock::time_point now)
 {
+    const int64_t slept = m_starts.noteAnnounced(nanosecondsAt(now));
     m_seats.store(static_cast<int32_t>(threads - 1));
     m_announcedAt.store(nanosecondsAt(now), std::memory_order_relaxed);
     // Announced before the sleepers are counted: a worker that counts itself
@@ -343,25 +278,16 @@ void HostWorkerPool::announce(size_t threads, Clock::time_point now)
     futexWake(m_announced, 1);
     const Clock::duration took = Clock::now() - start;
     if (took >= displacedWake)
-    {
-        smooth(m_sleepingStart, nanoseconds(took));
-        m_sleepingStartAt.store(nanosecondsAt(start), std::memory_order_relaxed);
-    }
+        m_starts.noteSleepingStart(nanoseconds(took), slept);
 }
 
-void HostWorkerPool::noteStart(bool slept)
+void HostWorkerPool::noteStart(Clock::duration slept)
 {
-    const int64_t now = nanosecondsAt(Clock::now());
-    const int64_t late = now - m_announcedAt.load(std::memory_order_relaxed);
-    if (late < 0)
-        return;
-    if (!slept)
-    {
-        smooth(m_watchingStart, late);
-        return;
-    }
-    smooth(m_sleepingStart, late);
-    m_sleepingStartAt.store(now, std::memory_order_relaxed);
+    const int64_t late = nanosecondsAt(Clock::now()) - m_announcedAt.load(std::memory_order_relaxed);
+    if (slept == Clock::duration::zero())
+        m_starts.noteWatchingStart(late);
+    else
+        m_starts.noteSleepingStart(late, nanoseconds(slept));
 }
 
 void HostWorkerPool::wakeSleepers()
@@ -382,18 +308,20 @@ void HostWorkerPool::waitForChunks(size_t chunks)
     m_callerSleeps.store(false);
 }
 
-uint32_t HostWorkerPool::waitForRange(uint32_t seen, Clock::duration& spun, bool& slept)
+uint32_t HostWorkerPool::waitForRange(uint32_t seen, Clock::duration& spun, Clock::duration& slept)
 {
     auto arrived = [&] { return m_announced.load(std::memory_order_acquire) != seen; };
     const std::chrono::nanoseconds budget{m_workerWatch.load(std::memory_order_relaxed)};
-    slept = !watch(arrived, spun, budget);
-    if (slept)
+    slept = Clock::duration::zero();
+    if (!watch(arrived, spun, budget))
     {
         spun = Clock::duration{0};
+        const int64_t asleep = nanosecondsAt(Clock::now());
         m_sleepingWorkers.fetch_add(1);
         while (!arrived())
             futexWait(m_announced, seen);
         m_sleepingWorkers.fetch_sub(1);
+        slept = std::chrono::nanoseconds(std::max<int64_t>(m_announcedAt.load(std::memory_order_relaxed) - asleep, 1));
     }
     return m_announced.load(std::memory_order_acquire);
 }
@@ -405,7 +333,7 @@ void HostWorkerPool::workerLoop(int tid)
     Clock::duration spun{0};
     // A worker that looks and finds no chunk or seat left keeps counting its
     // watch time, so that one that keeps coming late goes to sleep.
-    for (bool slept = false;;)
+    for (Clock::duration slept{0};;)
     {
         seen = waitForRange(seen, spun, slept);
         if (m_stop.load())
@@ -414,7 +342,7 @@ void HostWorkerPool::workerLoop(int tid)
         if (m_seats.fetch_sub(1) <= 0)
             continue;
         wakeSleepers();
-        if (runChunks(tid, [](size_t, size_t) { return false; }))
+        if (runChunks(tid))
             spun = Clock::duration{0};
     }
 }

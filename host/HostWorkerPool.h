@@ -28,15 +28,17 @@
 // waits for that chunk.
 //
 // How many threads take part is chosen per range (WakeChoice.h). A task
-// that gives the bytes an index touches is judged by its work, estimated
-// from them, against the time a worker takes to start on a range, smoothed
-// over the starts of workers that watched and of workers that slept; the
-// threads are also held to the CPUs the machine leaves idle, counted at a
-// look at the machine's runnable threads at most every loadLookPeriod
-// (MachineLoad.h). A range worth one thread is not announced: the caller
-// runs two chunks alone, then announces the rest if the time they took
-// shows it worth more threads, else runs it as one piece. A task without
-// an estimate gets every thread.
+// that gives its work per index (Task::indexNs) is judged by its work
+// against the time a worker takes to start on a range, estimated from the
+// starts of workers that watched and of workers that slept
+// (StartEstimates.h); the threads are also held to the CPUs of the affinity
+// set that the machine leaves idle, counted at a look at the machine's
+// runnable threads at most every loadLookPeriod (MachineLoad.h). A range
+// worth one thread is not announced: the caller runs it as one piece. When
+// no range has been announced for a while and the estimates leave a range
+// to the caller that workers starting at the least start counted would be
+// worth, the range is offered to one worker, whose start measures the
+// estimate again. A task without an estimate gets every thread.
 // The threads beyond the caller take part through seats: a worker that
 // finds none left runs nothing of the range.
 //
@@ -49,6 +51,8 @@
 // watching for spinWatch, then sleeping.
 
 #include <core/Task.h>
+
+#include "StartEstimates.h"
 
 #include <atomic>
 #include <chrono>
@@ -91,18 +95,17 @@ class HostWorkerPool : public Vexel::WorkerPool
   private:
     void workerLoop(int tid);
     bool takeChunk(size_t& chunk, size_t& chunks);
-    // Takes and runs chunks until none is left, or until afterChunk(chunks
-    // run, chunks) tells it to take the rest as one piece.
-    template <class AfterChunk>
-    bool runChunks(int tid, AfterChunk afterChunk);
-    // Chunks [first, end) of chunks as one call of the task.
-    void runPiece(size_t first, size_t end, size_t chunks, int tid);
+    // Takes and runs chunks until none is left.
+    bool runChunks(int tid);
+    void runChunk(size_t chunk, size_t chunks, int tid);
     size_t threadsFor(double workNs, Clock::time_point now);
     void lookAtLoad(Clock::time_point now);
     void announce(size_t threads, Clock::time_point now);
-    void noteStart(bool slept);
+    void noteStart(Clock::duration slept);
     void wakeSleepers();
-    uint32_t waitForRange(uint32_t seen, Clock::duration& spun, bool& slept);
+    // The announcement count once it differs from seen; slept is how long
+    // the worker slept before the range was announced, zero if it watched.
+    uint32_t waitForRange(uint32_t seen, Clock::duration& spun, Clock::duration& slept);
     void waitForChunks(size_t chunks);
     bool forkedAway() const;
     void keepError(size_t chunk, std::exception_ptr error);
@@ -125,13 +128,10 @@ class HostWorkerPool : public Vexel::WorkerPool
     // Workers that may still take part in the announced range; below 0 once
     // late ones have found none.
     alignas(64) std::atomic<int32_t> m_seats{0};
-    // When the range was announced, and the smoothed times from there to a
-    // worker's start on it, one that watched and one that slept, and when
-    // the latter last changed (ns of Clock).
+    // When the range was announced (ns of Clock), and the times from there
+    // to a worker's start on it.
     std::atomic<int64_t> m_announcedAt{0};
-    std::atomic<int64_t> m_watchingStart;
-    std::atomic<int64_t> m_sleepingStart;
-    std::atomic<int64_t> m_sleepingStartAt{0};
+    StartEstimates m_starts;
     // How long a worker watches for the next range (ns).
     std::atomic<int64_t> m_workerWatch;
 
@@ -144,9 +144,11 @@ class HostWorkerPool : public Vexel::WorkerPool
     size_t m_errorChunk = 0;
     std::exception_ptr m_error;
 
-    // The machine's CPUs, and the callers' view of its load: the threads
-    // not of this pool that ran at the looks, and the CPUs they left.
-    const size_t m_cpus;
+    // The CPUs of the affinity set and of the machine, and the callers'
+    // view of its load: the threads not of this pool that ran at the looks,
+    // and the CPUs of the set they left.
+    const size_t m_setCpus;
+    const size_t m_onlineCpus;
     double m_othersRunning = 0;
     size_t m_idleCpus;
     Clock::time_point m_nextLoadLook{};

@@ -3,18 +3,14 @@
 
 // What the pool pays for and what it gains: how many threads a range is
 // worth from its work on one thread and the time a worker takes to start on
-// it, the CPUs a machine leaves idle, and how long a worker that found no
-// work watches for more.
+// it, the CPUs of the affinity set that the machine leaves idle, and how
+// long a worker that found no work watches for more.
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 
 namespace VexelHost {
-
-// One thread's time per byte an index touches. Measured on float and
-// three-float adds: 0.015 to 0.023 ns over 10^5 to 10^6 indices, about
-// 0.045 ns from memory at 10^7; the lower figure wakes fewer workers.
-constexpr double nsPerIndexByte = 0.02;
 
 // A woken worker takes part only when its share of the range, what is left
 // once it has started split over the threads, is this many times its start:
@@ -51,13 +47,60 @@ inline size_t sleepersWorthWaking(double workNs, double startNs, size_t most)
     return 1;
 }
 
-// The CPUs of a machine of cpus left to the caller's workers while runnable
-// threads run or wait for a CPU, ownRunning of them the caller's and its
-// pool's.
-inline size_t idleCpus(size_t cpus, size_t runnable, size_t ownRunning)
+// The least start the choice counts, whatever the workers' starts: what a
+// range loses beyond the time its chunks take on their threads, to the
+// starts, to the taking of chunks and to chunks whose data lie in the caches
+// of other threads. Measured on 8 threads: a float add over 10^5 indices
+// took 13.7 us in 6 chunks where one thread took 28 us, 9 us more than
+// 28 / 6; a three-float add 33.4 us where one thread took 54.9 us, 24 us
+// more than 54.9 / 6. The choice counts 20 us, between the two.
+constexpr std::chrono::nanoseconds leastStart{20000};
+
+// The same for workers that watch for the range: they start at once, and
+// a range loses only the taking of chunks and the caches to them.
+constexpr std::chrono::nanoseconds leastWatchingStart{4000};
+
+// A watching and a sleeping worker's start on a range (ns), as the pool
+// estimates them.
+struct WorkerStartsNs
 {
-    const size_t others = runnable > ownRunning ? runnable - ownRunning : 0;
-    return cpus > others + 1 ? cpus - others - 1 : 0;
+    double watching, sleeping;
+};
+
+// Threads, the caller included, for a range of workNs on one thread, at
+// most most of them, watching workers of them: as many as the watching
+// workers are worth by their start, or every thread where the sleepers are
+// worth waking by theirs, each start counted at least at its least above.
+// Where that leaves the caller alone though the range would be worth
+// workers that started at the least, it is the estimate that keeps them
+// idle: when probeDue, the range is then offered to one worker (2 threads),
+// whose start measures the estimate again.
+inline size_t rangeThreads(double workNs, WorkerStartsNs starts, size_t most, size_t watching, bool probeDue)
+{
+    const double leastWatching = static_cast<double>(leastWatchingStart.count());
+    const double leastSleeping = static_cast<double>(leastStart.count());
+    const size_t watchers = std::min(most, watching + 1);
+    const size_t threads = std::max(threadsWorthWaking(workNs, std::max(starts.watching, leastWatching), watchers),
+                                    sleepersWorthWaking(workNs, std::max(starts.sleeping, leastSleeping), most));
+    if (threads > 1 || !probeDue)
+        return threads;
+    const bool worthAtTheLeast = threadsWorthWaking(workNs, leastWatching, watchers) > 1 ||
+                                 sleepersWorthWaking(workNs, leastSleeping, most) > 1;
+    return worthAtTheLeast ? 2 : 1;
+}
+
+// The CPUs of an affinity set of setCpus, on a machine of onlineCpus, that
+// are left to the caller's workers while `others` threads of other
+// processes run or wait for a CPU: those are taken as spread over all the
+// online CPUs (they may run where this process may not, and on its CPUs
+// too), and the caller takes one CPU of the set.
+inline size_t idleCpus(size_t setCpus, size_t onlineCpus, double others)
+{
+    if (onlineCpus < setCpus)
+        onlineCpus = setCpus;
+    const double shareOfOthers = others * static_cast<double>(setCpus) / static_cast<double>(onlineCpus);
+    const double idle = static_cast<double>(setCpus) - shareOfOthers - 1;
+    return idle >= 1 ? static_cast<size_t>(idle) : 0;
 }
 
 // How long a worker that found no work watches for the next range: watch

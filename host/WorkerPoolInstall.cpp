@@ -1,33 +1,19 @@
 #include "WorkerPoolInstall.h"
 
+#include "CpuCounts.h"
 #include "HostWorkerPool.h"
 
 #include <Python.h>
 
-#include <sched.h>
-
 #include <cstdlib>
-#include <thread>
 
 namespace VexelHost {
 
 namespace {
 
-// The CPUs of this process's affinity set, else the machine's hardware
-// threads; at least 1.
-size_t usableCpuCount()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<size_t>(CPU_COUNT(&set));
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware == 0 ? 1 : hardware;
-}
-
 size_t defaultWorkerCount()
 {
-    const size_t cpus = usableCpuCount();
+    const size_t cpus = affinityCpuCount();
     return cpus < maximumDefaultCount ? cpus : maximumDefaultCount;
 }
 

@@ -8,12 +8,11 @@
 // thread; a task with a result, whose failure discards it, runs each range
 // in index order and raises the lowest range's exception. An in-place task
 // whose operands cross indices (InPlaceOverlap.h) runs on the calling
-// thread. The pool learns the bytes an index touches from the task's
-// operand types (core/TaskIndexBytes.h).
+// thread. The pool learns one thread's time per index from the task's loop
+// over its operands (IndexWork.h).
 
 #include <core/FailingIndexTask.h>
 #include <core/Task.h>
-#include <core/TaskIndexBytes.h>
 
 #include <cstddef>
 
@@ -24,7 +23,7 @@ namespace Vexel {
 template <class Op, class TaskType>
 void dispatchWithResult(TaskType& task, size_t length)
 {
-    task.indexBytes = TaskIndexBytes<TaskType>::value;
+    task.indexNs = task.estimatedIndexNs();
     if constexpr (ElementFailure<Op>::possible)
         dispatchEachInIndexOrder(task, length);
     else
@@ -34,7 +33,7 @@ void dispatchWithResult(TaskType& task, size_t length)
 template <class Op, class TaskType>
 void dispatchInPlace(TaskType& task, size_t length, bool crossesIndices)
 {
-    task.indexBytes = TaskIndexBytes<TaskType>::value;
+    task.indexNs = task.estimatedIndexNs();
     if (crossesIndices)
         static_cast<FailingIndexTask&>(task).execute(0, length, 0);
     else if constexpr (ElementFailure<Op>::possible)

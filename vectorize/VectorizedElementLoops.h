@@ -2,10 +2,10 @@
 #define VEXEL_VECTORIZEDELEMENTLOOPS_H
 
 // The element loops every vectorized task runs, written once for any number
-// of operands. Which loop runs is decided once per range, never per element:
-// the masked loop when any operand is a masked reference, else the direct
-// strided loop, taken through unit-stride cursors when the first operand
-// (the one written) is an array and every array has stride 1. Each index of
+// of operands. Which loop runs is decided once per range, never per element
+// (elementLoopOf): the masked loop when any operand is a masked reference,
+// else the direct strided loop, taken through unit-stride cursors when the
+// first operand (the one written) is an array and every array has stride 1. Each index of
 // the range is visited once, in increasing order.
 //
 // A kernel says what one index does with the operands' elements:
@@ -84,25 +84,48 @@ void denseFirstMaskedLoop(OperandTypes<First, Rest...>, size_t start, size_t end
     cursorLoop<Kernel>(start, end, UnitStrideAccess<First>::cursor(first), StridedAccess<Rest>::masked(rest)...);
 }
 
+// The loop runElementLoops runs over operands.
+enum class ElementLoop
+{
+    unitStride,
+    strided,
+    masked
+};
+
+template <class... Operands>
+ElementLoop elementLoopOf(OperandTypes<Operands...>, const std::remove_reference_t<Operands>&... operands)
+{
+    if (hasMaskedArgument(operands...))
+        return ElementLoop::masked;
+    if constexpr (firstIsArray<Operands...>)
+    {
+        if (allUnitStride(operands...))
+            return ElementLoop::unitStride;
+    }
+    return ElementLoop::strided;
+}
+
 template <class Kernel, class... Operands>
 void runElementLoops(OperandTypes<Operands...> types, size_t start, size_t end,
                      std::remove_reference_t<Operands>&... operands)
 {
-    if (hasMaskedArgument(operands...))
+    switch (elementLoopOf(types, operands...))
     {
+    case ElementLoop::masked:
         if constexpr (Kernel::denseFirst && firstIsArray<Operands...>)
             denseFirstMaskedLoop<Kernel>(types, start, end, operands...);
         else
             cursorLoop<Kernel>(start, end, StridedAccess<Operands>::masked(operands)...);
         return;
-    }
-    if constexpr (firstIsArray<Operands...>)
-    {
-        if (allUnitStride(operands...))
+    case ElementLoop::unitStride:
+        if constexpr (firstIsArray<Operands...>)
         {
             Kernel::unitStride(start, end, UnitStrideAccess<Operands>::cursor(operands)...);
             return;
         }
+        break;
+    case ElementLoop::strided:
+        break;
     }
     cursorLoop<Kernel>(start, end, StridedAccess<Operands>::strided(operands)...);
 }

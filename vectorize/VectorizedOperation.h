@@ -14,6 +14,7 @@
 
 #include "FailingIndexForms.h"
 #include "FailingIndexLoops.h"
+#include "IndexWork.h"
 #include "VectorizedAccess.h"
 #include "VectorizedElementLoops.h"
 #include "VectorizedOperands.h"
@@ -57,6 +58,15 @@ struct VectorizedOperation : public FailingIndexForms<VectorizedOperation<Op, Re
             pays = !hasMaskedArgument(this->m_result, args...) && allUnitStride(this->m_result, args...);
         });
         return pays;
+    }
+
+    double estimatedIndexNs()
+    {
+        double ns = 0;
+        this->apply([&](auto&... args) {
+            ns = resultLoopIndexNs(OperandTypes<Result&, Args...>(), this->m_result, args...);
+        });
+        return ns;
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "FailingIndexForms.h"
 #include "FailingIndexLoops.h"
+#include "IndexWork.h"
 #include "VectorizedAccess.h"
 #include "VectorizedElementLoops.h"
 #include "VectorizedOperands.h"
@@ -50,6 +51,13 @@ struct VectorizedVoidOperation : public FailingIndexForms<VectorizedVoidOperatio
         this->apply([&](auto&... operands) { pays = !hasMaskedArgument(operands...) && allUnitStride(operands...); });
         return pays;
     }
+
+    double estimatedIndexNs()
+    {
+        double ns = 0;
+        this->apply([&](auto&... operands) { ns = elementLoopIndexNs(OperandTypes<Self, Args...>(), operands...); });
+        return ns;
+    }
 };
 
 // Self is a masked reference by construction; only the arguments' own masks
@@ -80,6 +88,13 @@ struct VectorizedMaskedVoidOperation
     }
 
     static bool searchPays() { return false; }
+
+    double estimatedIndexNs()
+    {
+        double ns = 0;
+        this->apply([&](auto&... operands) { ns = selectedPositionIndexNs(operands...); });
+        return ns;
+    }
 };
 
 template <class Op, class Arg1>

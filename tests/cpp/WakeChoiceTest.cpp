@@ -1,6 +1,7 @@
 // The pool's choices: the threads a range is worth from its work and a
-// worker's start, the CPUs a machine leaves idle, how long a worker
-// watches for more, and the runnable count read from /proc/loadavg.
+// worker's start, the probe of an estimate that keeps workers idle, the
+// CPUs of an affinity set a machine leaves idle, how long a worker watches
+// for more, and the runnable count read from /proc/loadavg.
 
 #include <gtest/gtest.h>
 
@@ -87,33 +88,73 @@ TEST_P(SleepersWorthWaking, WakesSleepersWhereTheyBuyTime)
 
 INSTANTIATE_TEST_SUITE_P(Table, SleepersWorthWaking, ::testing::ValuesIn(sleeperCases), byName);
 
+struct RangeCase
+{
+    const char* name;
+    double workNs;
+    WorkerStartsNs starts;
+    size_t most, watching;
+    bool probeDue;
+    size_t threads;
+};
+
+const RangeCase rangeCases[] = {
+    {"watchersByTheirStart", 80000, {6000, 1000000}, 8, 7, false, 4},
+    {"watchersAtTheLeastStart", 40000, {0, 1000000}, 8, 7, false, 3},
+    {"sleepersAllWoken", 240000, {1000, 30000}, 8, 0, false, 8},
+    {"sleepersAtTheLeastStart", 30000, {1000, 0}, 8, 0, false, 1},
+    {"heldToTheIdleCpus", 240000, {1000, 30000}, 3, 7, false, 3},
+    {"slowSleepersLeaveTheCaller", 240000, {1000, 1000000}, 8, 0, false, 1},
+    // A probe offers the range to one worker, where only the estimate
+    // keeps them idle.
+    {"slowSleepersProbed", 240000, {1000, 1000000}, 8, 0, true, 2},
+    {"sleepersJustWorthAtTheLeastProbed", 40000, {1000, 30000}, 8, 0, true, 2},
+    {"slowWatchersProbed", 100000, {1000000, 1000000}, 8, 7, true, 2},
+    {"shortRangeNotProbed", 30000, {1000, 1000000}, 8, 0, true, 1},
+    {"busyMachineNotProbed", 1e9, {1000000, 1000000}, 1, 7, true, 1},
+    {"probeNotDue", 240000, {1000000, 1000000}, 8, 7, false, 1},
+    {"worthWakingNeedsNoProbe", 240000, {1000, 30000}, 8, 0, true, 8},
+};
+
+class RangeThreads : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeThreads, TakesWhatTheWorkersAreWorth)
+{
+    const RangeCase& c = GetParam();
+    EXPECT_EQ(rangeThreads(c.workNs, c.starts, c.most, c.watching, c.probeDue), c.threads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RangeThreads, ::testing::ValuesIn(rangeCases), byName);
+
 
 struct IdleCase
 {
     const char* name;
-    size_t cpus;
-    // The machine's runnable threads, and how many of them are the pool's.
-    struct
-    {
-        size_t all, own;
-    } runnable;
+    size_t setCpus, onlineCpus;
+    // Threads of other processes that run or wait for a CPU.
+    double others;
     size_t idle;
 };
 
 const IdleCase idleCases[] = {
-    {"quietLeavesAllButTheCallers", 15, {3, 3}, 14},
-    {"othersTakeTheirCpus", 15, {14, 1}, 1},
-    {"overloadedLeavesNone", 15, {40, 1}, 0},
-    {"ownThreadsNotYetCounted", 15, {1, 8}, 14},
-    {"oneCpu", 1, {1, 1}, 0},
+    {"quietLeavesAllButTheCallers", 15, 15, 0, 14},
+    {"othersTakeTheirCpus", 15, 15, 13, 1},
+    {"partOfACpuIsNone", 15, 15, 2.5, 11},
+    {"overloadedLeavesNone", 15, 15, 40, 0},
+    {"oneCpu", 1, 1, 0, 0},
+    // An affinity set: its own CPUs, and its share of the others.
+    {"setOnQuietMachine", 4, 15, 0, 3},
+    {"setTakesItsShareOfOthers", 8, 15, 7.5, 3},
+    {"busyMachineLeavesTheSetNone", 4, 15, 12, 0},
+    {"setOfOneCpu", 1, 15, 0, 0},
 };
 
 class IdleCpus : public ::testing::TestWithParam<IdleCase> {};
 
-TEST_P(IdleCpus, CountsTheCpusOthersLeave)
+TEST_P(IdleCpus, CountsTheCpusOfTheSetOthersLeave)
 {
     const IdleCase& c = GetParam();
-    EXPECT_EQ(idleCpus(c.cpus, c.runnable.all, c.runnable.own), c.idle);
+    EXPECT_EQ(idleCpus(c.setCpus, c.onlineCpus, c.others), c.idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IdleCpus, ::testing::ValuesIn(idleCases), byName);

@@ -1,0 +1,146 @@
+// One thread's time per index of the vectorized tasks, as the pool is told
+// it: what the loop chosen for the operands does per element.
+
+#include "ArrayTestSupport.h"
+#include <gtest/gtest.h>
+
+#include <core/FixedArray.h>
+#include <vectorize/ArithmeticFunctors.h>
+#include <vectorize/ComparisonFunctors.h>
+#include <vectorize/InPlaceFunctors.h>
+#include <vectorize/VectorizedDispatch.h>
+#include <vectorize/VectorizedOperation.h>
+#include <vectorize/VectorizedVoidOperation.h>
+
+#include "TestPools.h"
+
+#include <string>
+#include <vector>
+
+using namespace Vexel;
+using namespace Vexel::detail;
+
+namespace VexelTest {
+namespace {
+
+constexpr size_t length = 64;
+
+// A float operand of length elements: dense, masked (every second element
+// of an array twice as long) or strided (every third).
+enum class Form
+{
+    dense,
+    masked,
+    strided
+};
+
+struct Operand
+{
+    FixedArray<float> source;
+    FixedArray<float> array;
+};
+
+Operand operand(Form form)
+{
+    const std::vector<float> items(form == Form::dense ? length : 3 * length, 1.5f);
+    FixedArray<float> source = arrayOf(items);
+    if (form == Form::masked)
+    {
+        std::vector<int> every(2 * length, 0);
+        for (size_t i = 0; i < every.size(); i += 2)
+            every[i] = 1;
+        FixedArray<float> shorter(source.data(), static_cast<Py_ssize_t>(2 * length), 1, source.handle());
+        return {source, FixedArray<float>(shorter, intArray(every))};
+    }
+    if (form == Form::strided)
+        return {source, FixedArray<float>(source.data(), static_cast<Py_ssize_t>(length), 3, source.handle())};
+    return {source, source};
+}
+
+template <class Op, class R>
+double resultNs(Form a, Form b)
+{
+    Operand x = operand(a), y = operand(b);
+    FixedArray<R> result(static_cast<Py_ssize_t>(length));
+    VectorizedOperation2<Op, FixedArray<R>, const FixedArray<float>&, const FixedArray<float>&> task(
+        result, x.array, y.array);
+    return task.estimatedIndexNs();
+}
+
+using Add = op_add<float, float, float>;
+using Less = op_lt<float, float, int>;
+
+double addNs(Form a, Form b) { return resultNs<Add, float>(a, b); }
+
+TEST(IndexWork, AMaskedOperandCostsMoreThanOneApartAndThatMoreThanADenseOne)
+{
+    const double dense = addNs(Form::dense, Form::dense);
+    const double strided = addNs(Form::strided, Form::dense);
+    const double masked = addNs(Form::masked, Form::dense);
+    EXPECT_GT(dense, 0);
+    EXPECT_GT(strided, dense);
+    EXPECT_GT(masked, strided);
+    // Each operand apart costs its own scattered access.
+    EXPECT_GT(addNs(Form::strided, Form::strided), strided);
+}
+
+TEST(IndexWork, ANumberOperandCostsItsSizeOnce)
+{
+    Operand x = operand(Form::dense), y = operand(Form::dense);
+    FixedArray<float> result(static_cast<Py_ssize_t>(length));
+    const float two = 2.0f;
+    VectorizedOperation2<op_mul<float, float, float>, FixedArray<float>, const FixedArray<float>&, const float&>
+        byNumber(result, x.array, two);
+    VectorizedOperation2<op_mul<float, float, float>, FixedArray<float>, const FixedArray<float>&,
+                         const FixedArray<float>&>
+        byArray(result, x.array, y.array);
+    EXPECT_DOUBLE_EQ(byNumber.estimatedIndexNs(), byArray.estimatedIndexNs());
+}
+
+TEST(IndexWork, AResultOfAnotherTypeCountsItsConversionInTheElementLoops)
+{
+    for (Form form : {Form::strided, Form::masked})
+        EXPECT_GT((resultNs<Less, int>(form, form)), addNs(form, form));
+    // The unit-stride loop converts in vector instructions.
+    EXPECT_DOUBLE_EQ((resultNs<Less, int>(Form::dense, Form::dense)), addNs(Form::dense, Form::dense));
+}
+
+TEST(IndexWork, AMaskedSelfReadsItsOperandsAtItsPositionsOneAtATime)
+{
+    Operand self = operand(Form::masked), dense = operand(Form::dense), other = operand(Form::dense);
+    FixedArray<float> wholeLength = arrayOf(std::vector<float>(2 * length, 1.5f));
+    VectorizedMaskedVoidOperation1<op_iadd<float, float>, FixedArray<float>&, const FixedArray<float>&> atPositions(
+        self.array, wholeLength);
+    VectorizedVoidOperation1<op_iadd<float, float>, FixedArray<float>&, const FixedArray<float>&> denseSelf(
+        dense.array, other.array);
+    EXPECT_GT(atPositions.estimatedIndexNs(), denseSelf.estimatedIndexNs());
+}
+
+// Takes the range on the calling thread and keeps what the task said of it.
+struct RecordingPool : WorkerPool
+{
+    size_t workerCount() override { return 4; }
+    bool isWorkerThread() override { return false; }
+    void runTask(Task& task, size_t n) override
+    {
+        seenNs = task.indexNs;
+        task.execute(0, n, 0);
+    }
+    double seenNs = -1;
+};
+
+TEST(IndexWork, ThePoolIsToldTheEstimateOfTheTask)
+{
+    RecordingPool pool;
+    PoolScope scope(&pool);
+    Operand x = operand(Form::masked), y = operand(Form::dense);
+    FixedArray<float> result(static_cast<Py_ssize_t>(length));
+    VectorizedOperation2<Add, FixedArray<float>, const FixedArray<float>&, const FixedArray<float>&> task(
+        result, x.array, y.array);
+    dispatchWithResult<Add>(task, length);
+    EXPECT_DOUBLE_EQ(pool.seenNs, addNs(Form::masked, Form::dense));
+    EXPECT_EQ(values(result), std::vector<float>(length, 3.0f));
+}
+
+} // namespace
+} // namespace VexelTest
