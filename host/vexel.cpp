@@ -36,8 +36,8 @@ BOOST_PYTHON_MODULE(vexel)
     }
     catch (const std::exception& failed)
     {
-        // The interpreter reports a failed initialization without the
-        // error's text (a rule of the fronts broken, ...).
+        // Python 3.11 reports a failed initialization without the error's
+        // text (a rule of the fronts broken, ...).
         PySys_FormatStderr("vexel: %s\n", failed.what());
         throw;
     }
