@@ -22,9 +22,9 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
-#include <vector>
 
 #include "BoundOverloads.h"
 
@@ -59,7 +59,7 @@ void* tripleOfAnything(PyObject* object)
 {
     return PyTuple_CheckExact(object) && PyTuple_GET_SIZE(object) == 3 ? object : nullptr;
 }
-void* tupleOfPositives(PyObject* object)
+void* tupleOfNonzeroItems(PyObject* object)
 {
     if (!PyTuple_CheckExact(object))
         return nullptr;
@@ -113,7 +113,7 @@ const ConversionCase conversionCases[] = {
     {"AnyFloat", &anyFloat, false, &registeredTargets<2>},
     {"FiniteFloat", &finiteFloat, true, &registeredTargets<3>},
     {"TripleOfAnything", &tripleOfAnything, false, &registeredTargets<4>},
-    {"TupleOfPositives", &tupleOfPositives, true, &registeredTargets<5>},
+    {"TupleOfNonzeroItems", &tupleOfNonzeroItems, true, &registeredTargets<5>},
     {"RaisingForZero", &raisingForZero, true, &registeredTargets<6>},
 };
 
