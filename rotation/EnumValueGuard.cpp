@@ -88,12 +88,8 @@ void guardType(PyTypeObject* type)
 
 void guardEnumValues(const boost::python::object& enumClass)
 {
-    PyObject* object = enumClass.ptr();
-    if (!PyType_Check(object))
-        return;
-    PyTypeObject* type = reinterpret_cast<PyTypeObject*>(object);
-    for (PyTypeObject* t = type; t && t != &PyLong_Type; t = t->tp_base)
-        guardType(t);
+    if (PyType_Check(enumClass.ptr()))
+        guardType(reinterpret_cast<PyTypeObject*>(enumClass.ptr()));
 }
 
 } // namespace Vexel

@@ -157,11 +157,15 @@ ENUMERATIONS = [vexel.Eulerf.Order, vexel.Eulerd.Order, vexel.Eulerf.Axis, vexel
 @pytest.mark.parametrize("enum", ENUMERATIONS, ids=lambda e: e.__qualname__)
 @pytest.mark.parametrize("value", [2 ** 31, -2 ** 31 - 1, 2 ** 63, -2 ** 63 - 1, 10 ** 400])
 def test_enumeration_objects_of_numbers_beyond_int_are_refused(enum, value):
-    for make in (lambda: enum(value), lambda: enum.__new__(enum, value), lambda: enum.__base__(value)):
+    for make in (lambda: enum(value), lambda: enum.__new__(enum, value)):
         with pytest.raises(OverflowError):
             make()
-    with pytest.raises(TypeError):
-        int.__new__(enum, value)
+    # The binding library's enumeration base, every module's, is left as it
+    # is (test_beside_other_binding_module.py); past the class's own
+    # `__new__` it refuses the class.
+    for make in (lambda: int.__new__(enum, value), lambda: enum.__base__.__new__(enum, value)):
+        with pytest.raises(TypeError):
+            make()
 
     class Derived(enum):
         pass
