@@ -16,6 +16,11 @@
 // other modules' enumerations. Python reaches the module's classes past
 // their own `__new__` only through `int.__new__` (or the base's, which is
 // the same), which refuses them as unsafe: their `tp_new` is not int's.
+//
+// The base itself, a static type that no module makes objects of, makes
+// none (TypeError): its objects have no name, so that their text ends the
+// process, and large numbers overwrite the name's place. Its allocation is
+// only its own: every class derived from it is a heap type with its own.
 
 #include <boost/python/object_fwd.hpp>
 
