@@ -31,9 +31,28 @@ finish() {
   exit "$1"
 }
 
-# The last test ctest has finished, as "123/1623".
+# The tests ctest has finished in a log, and those it has started and not
+# finished, the earliest first: "123/1623 tests done; running: NAME, NAME,
+# NAME and 9 more".
 ctest_progress() {
-  grep -oE '^ *[0-9]+/[0-9]+ Test' "$1" | tail -n 1 | sed -E 's/ *Test$//; s/^ *//; s/$/ tests done/'
+  awk '
+    match($0, /^ *Start +[0-9]+: /) {
+      number = $2; sub(/:$/, "", number); name[number] = $3; order[++started] = number; running[number] = 1
+    }
+    match($0, /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /) {
+      finished = $1; number = $0; sub(/^[^#]*#/, "", number); sub(/:.*$/, "", number); delete running[number]
+    }
+    END {
+      line = (finished == "" ? "0" : finished) " tests done"
+      shown = 0; more = 0
+      for (i = 1; i <= started; i++) {
+        if (!(order[i] in running)) continue
+        if (shown < 3) line = line (shown++ ? ", " : "; running: ") name[order[i]]
+        else more++
+      }
+      if (more) line = line " and " more " more"
+      print line
+    }' "$1"
 }
 
 # The tests ctest has started in a log, a line each: "NUMBER NAME", in the
