@@ -73,13 +73,17 @@ pytest_summary() {
 }
 
 # The skips of run NUMBER in a log, from pytest's "SKIPPED [N] FILE:LINE:
-# REASON" lines: a line per reason, with the cases it skipped in all, the
-# most first.
+# REASON" lines: a line per reason, with the cases it skipped in all and the
+# files of the tests that skipped them, the most first.
 pytest_skips() {
-  run_lines "$1" "$2" | sed -nE 's/^SKIPPED \[([0-9]+)\] [^ ]+:[0-9]+: (.*)$/\1\t\2/p' |
-    awk -F '\t' '{ if (!($2 in count)) order[++reasons] = $2; count[$2] += $1 }
-      END { for (i = 1; i <= reasons; i++) printf "%d\t%s\n", count[order[i]], order[i] }' |
-    sort -t "$(printf '\t')" -k 1,1nr -s | awk -F '\t' '{ printf "  %6d skipped: %s\n", $1, substr($2, 1, 140) }'
+  run_lines "$1" "$2" | sed -nE 's/^SKIPPED \[([0-9]+)\] ([^ ]+):[0-9]+: (.*)$/\1\t\2\t\3/p' |
+    awk -F '\t' '{
+        if (!($3 in count)) order[++reasons] = $3
+        count[$3] += $1
+        if (!(($3, $2) in seen)) { seen[$3, $2] = 1; files[$3] = files[$3] (files[$3] == "" ? "" : ", ") $2 }
+      }
+      END { for (i = 1; i <= reasons; i++) printf "%d\t%s (%s)\n", count[order[i]], order[i], files[order[i]] }' |
+    sort -t "$(printf '\t')" -k 1,1nr -s | awk -F '\t' '{ printf "  %6d skipped: %s\n", $1, substr($2, 1, 160) }'
 }
 
 # Each pytest run ctest has started, with its last "[ NN%]", as
