@@ -154,8 +154,9 @@ class ModuleCalls : public ::testing::TestWithParam<CallShare>
 
 // The members' calls are by far the most: in one entry they take minutes
 // under the sanitizers, so they are split into shares that ctest runs side
-// by side.
-constexpr int s_memberShares = 16;
+// by side. Eight, the cores of a small machine: under the sanitizers each
+// share is a process of some 0.7 GB, and ctest starts them all at once.
+constexpr int s_memberShares = 8;
 
 std::vector<CallShare> callShares()
 {
