@@ -154,9 +154,10 @@ class ModuleCalls : public ::testing::TestWithParam<CallShare>
 
 // The members' calls are by far the most: in one entry they take minutes
 // under the sanitizers, so they are split into shares that ctest runs side
-// by side. Eight, the cores of a small machine: under the sanitizers each
-// share is a process of some 0.7 GB, and ctest starts them all at once.
-constexpr int s_memberShares = 8;
+// by side. Four: more would each take less time, but under the sanitizers
+// each share is a process of some 0.9 GB, and ctest starts them all at once
+// beside the other entries.
+constexpr int s_memberShares = 4;
 
 std::vector<CallShare> callShares()
 {
