@@ -74,9 +74,9 @@ pytest_summary() {
 
 # The skips of run NUMBER in a log, from pytest's "SKIPPED [N] FILE:LINE:
 # REASON" lines: a line per reason, with the cases it skipped in all and the
-# files of the tests that skipped them, the most first.
+# names of the files that skipped them, the most first.
 pytest_skips() {
-  run_lines "$1" "$2" | sed -nE 's/^SKIPPED \[([0-9]+)\] ([^ ]+):[0-9]+: (.*)$/\1\t\2\t\3/p' |
+  run_lines "$1" "$2" | sed -nE 's/^SKIPPED \[([0-9]+)\] ([^ ]*\/)?([^ /]+):[0-9]+: (.*)$/\1\t\3\t\4/p' |
     awk -F '\t' '{
         if (!($3 in count)) order[++reasons] = $3
         count[$3] += $1
