@@ -277,7 +277,7 @@ CLASS_CHILDREN = Children(run_class)
 @pytest.mark.parametrize("case", list(CASES), ids=list(CASES))
 def test_every_class_survives(case, cls):
     if not runnable(cls, CASES[case]):
-        pytest.skip("no constructor arguments known for this class")
+        pytest.skip("the case makes an instance, and none of the known constructor arguments makes one of this class")
     CLASS_CHILDREN.result(cls).verdict(case)
 
 
