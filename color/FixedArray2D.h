@@ -194,6 +194,7 @@ boost::python::tuple FixedArray2D<T>::size() const
 } // namespace Vexel
 
 #define VEXEL_CLASS_NAME_grid(Element) FixedArray2D<Element>::name
+#define VEXEL_CLASS_INSTANCES_grid(Element)
 
 #include "FixedArray2DAccess.h"
 

@@ -24,15 +24,18 @@
 //                Element (its [] result)
 //   grid         FixedArray2D<Element>     FixedArray2D<Element>::name()
 //
-// VEXEL_CLASS_NAME_<kind>(Element) names that function; a kind's macro is
-// defined beside the type it holds (value and array here, stringArray in
+// VEXEL_CLASS_NAME_<kind>(Element) names that function, and
+// VEXEL_CLASS_INSTANCES_<kind>(Element) what else a row of the kind exports
+// (an array row its arrays' default element); a kind's macros are defined
+// beside the type it holds (value and array here, stringArray in
 // StringArray.h, matrixRow in matrix/MatrixRow.h, grid in
 // color/FixedArray2D.h). A table declares its rows' names
-// (VEXEL_DECLARE_CLASS_NAME); each row's generated unit defines its own.
+// (VEXEL_DECLARE_CLASS_NAME); each row's generated unit defines its own
+// (VEXEL_DEFINE_CLASS_NAME).
 //
-// The module functions are not classes: FUNCTIONS(register) stands where
-// Vexel::register() defines them, among the classes, since the module's
-// names keep the order in which they are made.
+// The module functions are not classes: FUNCTIONS(f) stands where Vexel::f()
+// defines them, among the classes, since the module's dictionary keeps the
+// order in which its names are made.
 //
 // The build reads the CLASS rows (keep each on a line of its own) and writes
 // one translation unit per row, which defines the row's name and
@@ -54,6 +57,11 @@ const char* pythonClassName();
 #define VEXEL_CLASS_NAME_value(Element) pythonClassName<Element>
 #define VEXEL_CLASS_NAME_array(Element) FixedArray<Element>::name
 
+// What a kind's rows export besides the name: an array row the default
+// element of its arrays.
+#define VEXEL_CLASS_INSTANCES_value(Element)
+#define VEXEL_CLASS_INSTANCES_array(Element) template struct FixedArrayDefaultValue<Element>;
+
 #define VEXEL_DECLARE_CLASS_NAME(kind, Name, Element, folder, Rows) \
     template <>                                                     \
     const char* VEXEL_CLASS_NAME_##kind(Element)();
@@ -62,7 +70,8 @@ const char* pythonClassName();
     const char* VEXEL_CLASS_NAME_##kind(Element)()                 \
     {                                                              \
         return Name;                                               \
-    }
+    }                                                              \
+    VEXEL_CLASS_INSTANCES_##kind(Element)
 
 // The instantiation of one row's registration function; the return type is
 // the one the template declares.

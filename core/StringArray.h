@@ -85,5 +85,6 @@ const char* FixedArray<StringTableIndex>::name();
 } // namespace Vexel
 
 #define VEXEL_CLASS_NAME_stringArray(Element) StringArrayT<Element>::name
+#define VEXEL_CLASS_INSTANCES_stringArray(Element)
 
 #endif

@@ -14,5 +14,6 @@ const char* FixedArray<StringTableIndex>::name()
 }
 
 template class FixedArray<StringTableIndex>;
+template struct FixedArrayDefaultValue<StringTableIndex>;
 
 } // namespace Vexel

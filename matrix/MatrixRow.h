@@ -63,5 +63,6 @@ void bindMatrixRowAccess(Cls& cls)
 } // namespace Vexel
 
 #define VEXEL_CLASS_NAME_matrixRow(Element) matrixRowClassName<Element>
+#define VEXEL_CLASS_INSTANCES_matrixRow(Element)
 
 #endif
