@@ -73,6 +73,10 @@ const char* pythonClassName();
     }                                                              \
     VEXEL_CLASS_INSTANCES_##kind(Element)
 
+// The call of one row's registration function, which makes its class in
+// the current Python scope.
+#define VEXEL_REGISTER_ROW(kind, Name, Element, folder, Rows) ::Vexel::register_##Rows<Element>();
+
 // The instantiation of one row's registration function; the return type is
 // the one the template declares.
 #define VEXEL_INSTANTIATE_REGISTRATION(kind, Name, Element, folder, Rows) \

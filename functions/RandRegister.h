@@ -18,6 +18,11 @@ namespace Vexel {
 template <class R>
 boost::python::class_<R> register_Rand();
 
+// The same, for a module that makes the generator classes without the class
+// tables.
+boost::python::class_<Veriv::Rand32> register_Rand32();
+boost::python::class_<Veriv::Rand48> register_Rand48();
+
 class Rand32
 {
   public:

@@ -6,12 +6,11 @@
 
 namespace VexelHost {
 
-#define VEXEL_REGISTER_CLASS(kind, Name, Element, folder, Rows) Vexel::register_##Rows<Element>();
 #define VEXEL_REGISTER_FUNCTIONS(call) Vexel::call();
 
 void registerClasses()
 {
-    VEXEL_CLASS_TABLES(VEXEL_REGISTER_CLASS, VEXEL_REGISTER_FUNCTIONS)
+    VEXEL_CLASS_TABLES(VEXEL_REGISTER_ROW, VEXEL_REGISTER_FUNCTIONS)
 }
 
 } // namespace VexelHost

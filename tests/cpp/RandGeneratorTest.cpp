@@ -115,8 +115,8 @@ TEST(RandGeneratorTest, WrapHandsACopyToPython)
     bp::object module{bp::handle<>(PyModule_New("rand_wrap_test"))};
     {
         bp::scope inModule(module);
-        Vexel::register_Rand<Veriv::Rand32>();
-        Vexel::register_Rand<Veriv::Rand48>();
+        Vexel::register_Rand32();
+        Vexel::register_Rand48();
     }
     Veriv::Rand32 source(11);
     source.nexti();
