@@ -7,8 +7,8 @@ namespace Vexel {
 namespace {
 
 // The search of dispatchUpToFailure: the lowest index that the search of
-// any range named, or the length. Once it holds an index below a range's
-// start, that range is not searched: its indices run with the test anyway.
+// any range named, or the length. A range that starts at that index or
+// later is not searched: its indices run with the test anyway.
 class LowestFailingIndex final : public Task
 {
   public:

@@ -10,8 +10,8 @@
 // dispatchUpToFailure runs such a task in three steps, none of which waits
 // for another thread's progress: a search over the pool that writes nothing
 // (firstFailingIndex) and keeps the lowest failing index that any range
-// found in one atomic, a range that starts above it not being searched; the
-// indices below that index over the pool without the test
+// found in one atomic, a range that starts at it or later not being
+// searched; the indices below that index over the pool without the test
 // (executeWithoutFailure); then the indices from it on, on the calling
 // thread in index order (execute), where that index raises. A pool that
 // runs the search as one range has the task run there at once, with
