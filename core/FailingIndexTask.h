@@ -7,15 +7,17 @@
 // that raises, raises that index's exception, and leaves that index and
 // every later one as they were.
 //
-// dispatchUpToFailure runs such a task in three steps, none of which waits
-// for another thread's progress: a search over the pool that writes nothing
-// (firstFailingIndex) and keeps the lowest failing index that any range
-// found in one atomic, a range that starts at it or later not being
-// searched; the indices below that index over the pool without the test
-// (executeWithoutFailure); then the indices from it on, on the calling
-// thread in index order (execute), where that index raises. A pool that
-// runs the search as one range has the task run there at once, with
-// executeInIndexOrder.
+// dispatchUpToFailure runs such a task without waiting for another
+// thread's progress. Over the pool, each range is searched for its first
+// failing index (firstFailingIndex, which writes nothing), and the lowest
+// index found is kept in one atomic: a range that starts at it or later is
+// not searched. The ranges searched from index 0 up without a failure make
+// a frontier, and the thread whose search moves it runs the ranges it moves
+// it over without the test (executeWithoutFailure), its own among them.
+// Then the calling thread runs the indices below the first failing one that
+// the frontier did not reach without the test, and the rest in index order
+// (execute), where that index raises. A pool that runs the search as one
+// range has the task run there at once, with executeInIndexOrder.
 //
 // A task whose failure leaves nothing but its exception (one that writes
 // only a result the failure discards) needs no order between its ranges:

@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestPools.h"
@@ -36,6 +38,9 @@ struct AddUnlessNegative : FailingIndexTask
     const std::set<size_t>& named;
     std::atomic<size_t> withoutTest{0};
     std::atomic<size_t> searched{0};
+    // Each untested run's start, with the indices searched by then.
+    std::mutex writesMutex;
+    std::vector<std::pair<size_t, size_t>> writes;
 
     AddUnlessNegative(std::vector<int>& v, const std::set<size_t>& n) : values(v), named(n) {}
 
@@ -63,11 +68,15 @@ struct AddUnlessNegative : FailingIndexTask
         for (size_t i = start; i < end; ++i)
             values[i] += 1000;
         withoutTest.fetch_add(end - start);
+        std::lock_guard<std::mutex> lock(writesMutex);
+        writes.emplace_back(start, searched.load());
     }
 };
 
-// Runs a range in seven parts on the calling thread, the last part first
-// or the first, as a pool may.
+// Runs a range in seven parts on the calling thread, as a pool may: the
+// first part first, so that each part is written as soon as it is
+// searched, or the last first, so that the search of the first part moves
+// the frontier over all of them.
 struct InPartsPool : WorkerPool
 {
     bool lastFirst;
@@ -186,6 +195,23 @@ TEST_P(UpToFailure, SearchesNoPartAboveAFailingIndexFound)
 
 INSTANTIATE_TEST_SUITE_P(Table, UpToFailure, ::testing::ValuesIn(failureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A part whose lower parts are all searched is written by its own thread
+// right after its search, while its elements are in that thread's caches.
+TEST(UpToFailure, APartIsWrittenRightAfterItsSearchOnceTheLowerOnesAreSearched)
+{
+    const std::set<size_t> none;
+    std::vector<int> values(length);
+    AddUnlessNegative task(values, none);
+    InPartsPool firstFirst(false);
+    PoolScope scope(&firstFirst);
+    dispatchUpToFailure(task, length);
+    const size_t part = (length + 6) / 7;
+    std::vector<std::pair<size_t, size_t>> expected;
+    for (size_t k = 0; k < 7; ++k)
+        expected.emplace_back(k * part, std::min(length, (k + 1) * part));
+    EXPECT_EQ(task.writes, expected);
+}
 
 TEST(UpToFailure, AnEmptyRangeRunsNothing)
 {
