@@ -1,9 +1,11 @@
 #include "FailingIndexTask.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace Vexel {
 
@@ -12,11 +14,12 @@ namespace {
 // The search pass of dispatchUpToFailure. Each range is searched for its
 // first failing index, and the lowest found is kept in one atomic: a range
 // that starts at it or later is not searched. The ranges searched from index
-// 0 up without a failure make the frontier; the thread whose search moves
-// the frontier writes the ranges it moves it over, its own among them while
-// its elements are still in its caches. No range waits for another: once
-// every range below the first failing one has been searched, the frontier
-// has passed them all.
+// 0 up without a failure make the frontier; a range that the frontier has
+// passed when its own search ends is written at once, while its elements
+// are still in the caches of the thread that read them. One whose lower
+// ranges are still being searched is left: its thread writes it when it
+// comes back with another range and finds it passed, and what no thread
+// came back for is written in a second pass. No range waits for another.
 class SearchPass final : public Task
 {
   public:
@@ -25,7 +28,9 @@ class SearchPass final : public Task
         indexBytes = task.indexBytes;
     }
 
-    void execute(size_t start, size_t end) override
+    void execute(size_t start, size_t end) override { execute(start, end, 0); }
+
+    void execute(size_t start, size_t end, int tid) override
     {
         if (start == 0 && end == m_length)
         {
@@ -42,37 +47,72 @@ class SearchPass final : public Task
                !m_lowest.compare_exchange_weak(lowest, found, std::memory_order_relaxed))
         {
         }
-        const auto [from, to] = searched(start, end, found);
-        if (from < to)
+        for (const auto& [from, to] : searched(start, end, found, tid))
             m_task.executeWithoutFailure(from, to);
     }
 
-    // Once the pass has ended: whether the task ran whole, else the indices
-    // written, [0, frontier()), and the first failing index, from which the
-    // rest runs on the calling thread.
     bool ranAsOne() const { return m_ranAsOne; }
-    size_t frontier() const { return m_frontier; }
+
+    // Once the pass has ended: the index the rest runs from on the calling
+    // thread, and the ranges below it that the pass left unwritten.
     size_t failing() const { return m_lowest.load(std::memory_order_relaxed); }
 
+    std::vector<std::pair<size_t, size_t>> left() const
+    {
+        std::vector<std::pair<size_t, size_t>> out;
+        const size_t below = failing();
+        for (const auto& [start, range] : m_ranges)
+        {
+            if (start >= below)
+                break;
+            const size_t to = std::min(range.found, below);
+            if (!range.written && start < to)
+                out.emplace_back(start, to);
+        }
+        return out;
+    }
+
   private:
-    struct Searched
+    struct Range
     {
         size_t end;
         size_t found;
+        bool written;
     };
 
-    // Records the search of [start, end) that found found, and moves the
-    // frontier over the ranges searched without a failure: the indices it
-    // moved over, which this thread writes.
-    std::pair<size_t, size_t> searched(size_t start, size_t end, size_t found)
+    // Records the search of [start, end) by thread tid and moves the
+    // frontier over the ranges searched without a failure. The ranges this
+    // thread writes now: its own where the frontier has passed it, then the
+    // ones it searched before and left, now passed.
+    std::vector<std::pair<size_t, size_t>> searched(size_t start, size_t end, size_t found, int tid)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_ranges.emplace(start, Searched{end, found});
-        const size_t from = m_frontier;
+        Range& range = m_ranges.emplace(start, Range{end, found, false}).first->second;
         for (auto next = m_ranges.find(m_frontier); next != m_ranges.end() && next->second.found == next->second.end;
              next = m_ranges.find(m_frontier))
             m_frontier = next->second.end;
-        return {from, m_frontier};
+        std::vector<std::pair<size_t, size_t>> now;
+        std::vector<size_t>& left = m_leftBy[tid];
+        if (m_frontier >= end)
+        {
+            range.written = true;
+            now.emplace_back(start, end);
+        }
+        else if (found == end)
+            left.push_back(start);
+        for (auto at = left.begin(); at != left.end();)
+        {
+            Range& earlier = m_ranges.at(*at);
+            if (m_frontier < earlier.end)
+            {
+                ++at;
+                continue;
+            }
+            earlier.written = true;
+            now.emplace_back(*at, earlier.end);
+            at = left.erase(at);
+        }
+        return now;
     }
 
     FailingIndexTask& m_task;
@@ -80,9 +120,46 @@ class SearchPass final : public Task
     bool m_ranAsOne = false;
     std::atomic<size_t> m_lowest;
     std::mutex m_mutex;
-    // The searched ranges by start.
-    std::map<size_t, Searched> m_ranges;
+    std::map<size_t, Range> m_ranges;
     size_t m_frontier = 0;
+    // The ranges each thread searched without a failure and left unwritten.
+    std::map<int, std::vector<size_t>> m_leftBy;
+};
+
+// The second pass: the ranges the search pass left, laid end to end, so
+// that the pool sees only their indices, written without the test.
+class LeftRanges final : public Task
+{
+  public:
+    LeftRanges(FailingIndexTask& task, const std::vector<std::pair<size_t, size_t>>& left)
+        : m_task(task), m_left(left)
+    {
+        indexBytes = task.indexBytes;
+    }
+
+    size_t length() const
+    {
+        size_t total = 0;
+        for (const auto& [from, to] : m_left)
+            total += to - from;
+        return total;
+    }
+
+    void execute(size_t start, size_t end) override
+    {
+        size_t at = 0;
+        for (const auto& [from, to] : m_left)
+        {
+            const size_t a = std::max(at, start), b = std::min(at + (to - from), end);
+            if (a < b)
+                m_task.executeWithoutFailure(from + (a - at), from + (b - at));
+            at += to - from;
+        }
+    }
+
+  private:
+    FailingIndexTask& m_task;
+    const std::vector<std::pair<size_t, size_t>>& m_left;
 };
 
 class EachInIndexOrder final : public Task
@@ -124,8 +201,12 @@ void dispatchUpToFailure(FailingIndexTask& task, size_t length)
     if (search.ranAsOne())
         return;
     const size_t failing = search.failing();
-    if (search.frontier() < failing)
-        task.executeWithoutFailure(search.frontier(), failing);
+    const std::vector<std::pair<size_t, size_t>> left = search.left();
+    if (!left.empty())
+    {
+        LeftRanges rest(task, left);
+        dispatchTask(rest, rest.length());
+    }
     if (failing < length)
         task.execute(failing, length, 0);
 }

@@ -12,12 +12,14 @@
 // failing index (firstFailingIndex, which writes nothing), and the lowest
 // index found is kept in one atomic: a range that starts at it or later is
 // not searched. The ranges searched from index 0 up without a failure make
-// a frontier, and the thread whose search moves it runs the ranges it moves
-// it over without the test (executeWithoutFailure), its own among them.
-// Then the calling thread runs the indices below the first failing one that
-// the frontier did not reach without the test, and the rest in index order
-// (execute), where that index raises. A pool that runs the search as one
-// range has the task run there at once, with executeInIndexOrder.
+// a frontier. A range that the frontier has passed when its search ends is
+// run at once without the test (executeWithoutFailure) by the thread that
+// searched it; one it has not passed is left, and run so by that thread
+// when it comes back with another range and finds it passed, or else over
+// the pool once the search has ended. Then the indices from the first
+// failing one on run on the calling thread in index order (execute), where
+// that index raises. A pool that runs the search as one range has the task
+// run there at once, with executeInIndexOrder.
 //
 // A task whose failure leaves nothing but its exception (one that writes
 // only a result the failure discards) needs no order between its ranges:

@@ -75,8 +75,8 @@ struct AddUnlessNegative : FailingIndexTask
 
 // Runs a range in seven parts on the calling thread, as a pool may: the
 // first part first, so that each part is written as soon as it is
-// searched, or the last first, so that the search of the first part moves
-// the frontier over all of them.
+// searched, or the last first, so that all but the first are left for the
+// second pass.
 struct InPartsPool : WorkerPool
 {
     bool lastFirst;
