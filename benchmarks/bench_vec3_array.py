@@ -14,13 +14,10 @@ fastest is the reference; the forms are timed in turns. Each time is printed wit
 (below 1 is faster than numpy).
 """
 
-import argparse
-import timeit
-
 import numpy as np
 
 import vexel
-from pool_threads import this_process_header
+from against_numpy import argument_parser, print_table, random_operands
 
 
 def numpy_cross(a, b):
@@ -54,6 +51,10 @@ OPERATIONS = [
 ]
 
 
+def positive(rng, shape):
+    return rng.integers(1, 1000, shape)
+
+
 # the same for the int elements; the values are positive, where numpy's
 # floor division equals the truncating one
 INT_OPERATIONS = [
@@ -67,54 +68,15 @@ INT_OPERATIONS = [
 ]
 
 
-def to_vexel(values, array_class=vexel.V3fArray):
-    array = array_class(len(values))
-    for i, v in enumerate(values.tolist()):
-        array[i] = tuple(v)
-    return array
-
-
-def time_once(fn, a, b, number):
-    return timeit.timeit(lambda: fn(a, b), number=number) / number
-
-
-def best_times(vexel_fn, numpy_fns, operands, number, repeat):
-    """The best time of the vexel form and of numpy's fastest form, timed in
-    turns so that a change in the machine's load meets both."""
-    va, vb, na, nb = operands
-    tv = tn = float("inf")
-    for _ in range(repeat):
-        tv = min(tv, time_once(vexel_fn, va, vb, number))
-        tn = min([tn] + [time_once(fn, na, nb, number) for fn in numpy_fns])
-    return tv, tn
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--length", type=int, default=10 ** 6)
-    parser.add_argument("--number", type=int, default=20)
-    parser.add_argument("--repeat", type=int, default=7)
+    parser = argument_parser(__doc__)
     parser.add_argument("--element", choices=["float", "int"], default="float")
     args = parser.parse_args()
 
-    rng = np.random.default_rng(12345)
     if args.element == "int":
-        na = rng.integers(1, 1000, (args.length, 3)).astype(np.int32)
-        nb = rng.integers(1, 1000, (args.length, 3)).astype(np.int32)
-        va, vb = to_vexel(na, vexel.V3iArray), to_vexel(nb, vexel.V3iArray)
-        operations, title = INT_OPERATIONS, ("V3iArray", "int32")
+        print_table(INT_OPERATIONS, random_operands(vexel.V3iArray, args.length, np.int32, positive), args)
     else:
-        na = rng.uniform(-10.0, 10.0, (args.length, 3)).astype(np.float32)
-        nb = rng.uniform(-10.0, 10.0, (args.length, 3)).astype(np.float32)
-        va, vb = to_vexel(na), to_vexel(nb)
-        operations, title = OPERATIONS, ("V3fArray", "float32")
-
-    print(f"{title[0]} of {args.length} elements against numpy (N, 3) {title[1]}")
-    print(this_process_header())
-    print(f"{'op':<11} {'vexel ms':>9} {'numpy ms':>9} {'ratio':>6}")
-    for name, vexel_fn, numpy_fns in operations:
-        tv, tn = best_times(vexel_fn, numpy_fns, (va, vb, na, nb), args.number, args.repeat)
-        print(f"{name:<11} {tv * 1e3:>9.3f} {tn * 1e3:>9.3f} {tv / tn:>6.2f}")
+        print_table(OPERATIONS, random_operands(vexel.V3fArray, args.length), args)
 
 
 if __name__ == "__main__":

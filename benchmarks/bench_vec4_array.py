@@ -7,17 +7,14 @@ Run by hand against a build, for example
 For a V4fArray of 10^6 elements it times +, * by a scalar, dot, length and
 normalized, and numpy doing the same work on an (N, 4) float32 array; the
 fastest of numpy's forms is the reference, and the forms are timed in turns
-(bench_vec3_array.best_times). Each time is printed with its ratio to
-numpy's (below 1 is faster than numpy).
+(against_numpy.best_times). Each time is printed with its ratio to numpy's
+(below 1 is faster than numpy).
 """
-
-import argparse
 
 import numpy as np
 
 import vexel
-from bench_vec3_array import best_times
-from pool_threads import this_process_header
+from against_numpy import argument_parser, print_table, random_operands
 
 
 def numpy_dot(a, b):
@@ -42,31 +39,9 @@ OPERATIONS = [
 ]
 
 
-def to_vexel(values):
-    array = vexel.V4fArray(len(values))
-    for i, v in enumerate(values.tolist()):
-        array[i] = tuple(v)
-    return array
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--length", type=int, default=10 ** 6)
-    parser.add_argument("--number", type=int, default=20)
-    parser.add_argument("--repeat", type=int, default=7)
-    args = parser.parse_args()
-
-    rng = np.random.default_rng(12345)
-    na = rng.uniform(-10.0, 10.0, (args.length, 4)).astype(np.float32)
-    nb = rng.uniform(-10.0, 10.0, (args.length, 4)).astype(np.float32)
-    va, vb = to_vexel(na), to_vexel(nb)
-
-    print(f"V4fArray of {args.length} elements against numpy (N, 4) float32")
-    print(this_process_header())
-    print(f"{'op':<11} {'vexel ms':>9} {'numpy ms':>9} {'ratio':>6}")
-    for name, vexel_fn, numpy_fns in OPERATIONS:
-        tv, tn = best_times(vexel_fn, numpy_fns, (va, vb, na, nb), args.number, args.repeat)
-        print(f"{name:<11} {tv * 1e3:>9.3f} {tn * 1e3:>9.3f} {tv / tn:>6.2f}")
+    args = argument_parser(__doc__).parse_args()
+    print_table(OPERATIONS, random_operands(vexel.V4fArray, args.length), args)
 
 
 if __name__ == "__main__":

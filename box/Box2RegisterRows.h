@@ -9,11 +9,12 @@
 
 namespace Vexel {
 
-template <class V>
-boost::python::class_<Veriv::Box<V>> register_Box2()
+template <class B>
+boost::python::class_<B> register_Box2()
 {
     namespace bp = boost::python;
-    bp::class_<Veriv::Box<V>> cls(pythonClassName<Veriv::Box<V>>());
+    using V = BoxCorner<B>;
+    bp::class_<B> cls(pythonClassName<B>());
     bindBoxConstructors(cls);
     bindBoxCorners(cls);
     bindBoxEquality(cls);

@@ -15,11 +15,12 @@
 
 namespace Vexel {
 
-template <class V>
-boost::python::class_<Veriv::Box<V>> register_Box3()
+template <class B>
+boost::python::class_<B> register_Box3()
 {
     namespace bp = boost::python;
-    bp::class_<Veriv::Box<V>> cls(pythonClassName<Veriv::Box<V>>());
+    using V = BoxCorner<B>;
+    bp::class_<B> cls(pythonClassName<B>());
     bindBoxConstructors(cls);
     bindBoxEquality(cls);
     cls.def("__mul__", &boxTimesMatrix<V, float>);
@@ -29,7 +30,7 @@ boost::python::class_<Veriv::Box<V>> register_Box3()
     bindBoxCorners(cls);
     cls.def("__repr__", &boxRepr<V>);
     bindBoxOperations<V, true>(cls);
-    bindCopyMethods<Veriv::Box<V>>(cls);
+    bindCopyMethods<B>(cls);
     return cls;
 }
 

@@ -1,10 +1,10 @@
 #ifndef VEXEL_BOXARRAYREGISTERROWS_H
 #define VEXEL_BOXARRAYREGISTERROWS_H
 
-// The box array classes Box2sArray ... Box3dArray: every FixedArray member,
-// then the corner views, the tuple assignment and the copies, which share
-// the storage. Instantiated in Box2ArrayRegister.cpp and
-// Box3ArrayRegister.cpp.
+// The box array classes Box2sArray ... Box3dArray: register_BoxArray<B>,
+// instantiated once per array row of the box class table. Every FixedArray
+// member, then the corner views, the tuple assignment and the copies, which
+// share the storage.
 
 #include "BoxRegister.h"
 
@@ -16,10 +16,11 @@
 
 namespace Vexel {
 
-template <class V>
-boost::python::class_<FixedArray<Veriv::Box<V>>> register_BoxArray()
+template <class B>
+boost::python::class_<FixedArray<B>> register_BoxArray()
 {
-    using A = FixedArray<Veriv::Box<V>>;
+    using V = BoxCorner<B>;
+    using A = FixedArray<B>;
     boost::python::class_<A> cls = A::register_("Fixed length array of VERIV_NAMESPACE::Box");
     cls.add_property("min", &boxArrayMinView<V>);
     cls.add_property("max", &boxArrayMaxView<V>);

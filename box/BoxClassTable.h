@@ -2,12 +2,8 @@
 #define VEXEL_BOXCLASSTABLE_H
 
 // The box classes, then their arrays, in the row format of
-// core/ClassTableRow.h. The row type is the corner vector: a value row is
-// the class Name of Veriv::Box<Veriv::Family<BaseType>>, made by
-// register_Box2 or register_Box3 (Box2RegisterRows.h, Box3RegisterRows.h),
-// its arrays Name "Array", made by register_BoxArray. The value rows also
-// give the class names and the arrays' names and default element
-// (BoxClassNames.cpp).
+// core/ClassTableRow.h: Box2RegisterRows.h and Box3RegisterRows.h make the
+// boxes of 2 and 3 dimensions, BoxArrayRegisterRows.h the arrays of both.
 
 #include <core/ClassTableRow.h>
 #include <core/FixedArray.h>
@@ -17,22 +13,28 @@
 
 #include "BoxRegister.h"
 
-#define VEXEL_BOX_CLASSES(VALUE, ARRAY, CALL) \
-    VALUE(box, Box2, Vec2, short, Box2s)      \
-    VALUE(box, Box2, Vec2, int, Box2i)        \
-    VALUE(box, Box2, Vec2, float, Box2f)      \
-    VALUE(box, Box2, Vec2, double, Box2d)     \
-    VALUE(box, Box3, Vec3, short, Box3s)      \
-    VALUE(box, Box3, Vec3, int, Box3i)        \
-    VALUE(box, Box3, Vec3, float, Box3f)      \
-    VALUE(box, Box3, Vec3, double, Box3d)     \
-    ARRAY(box, Box, Vec2, short)              \
-    ARRAY(box, Box, Vec2, int)                \
-    ARRAY(box, Box, Vec2, float)              \
-    ARRAY(box, Box, Vec2, double)             \
-    ARRAY(box, Box, Vec3, short)              \
-    ARRAY(box, Box, Vec3, int)                \
-    ARRAY(box, Box, Vec3, float)              \
-    ARRAY(box, Box, Vec3, double)
+#define VEXEL_BOX_CLASSES(CLASS, FUNCTIONS)                                    \
+    CLASS(value, "Box2s", Veriv::Box<Veriv::Vec2<short>>, box, Box2)           \
+    CLASS(value, "Box2i", Veriv::Box<Veriv::Vec2<int>>, box, Box2)             \
+    CLASS(value, "Box2f", Veriv::Box<Veriv::Vec2<float>>, box, Box2)           \
+    CLASS(value, "Box2d", Veriv::Box<Veriv::Vec2<double>>, box, Box2)          \
+    CLASS(value, "Box3s", Veriv::Box<Veriv::Vec3<short>>, box, Box3)           \
+    CLASS(value, "Box3i", Veriv::Box<Veriv::Vec3<int>>, box, Box3)             \
+    CLASS(value, "Box3f", Veriv::Box<Veriv::Vec3<float>>, box, Box3)           \
+    CLASS(value, "Box3d", Veriv::Box<Veriv::Vec3<double>>, box, Box3)          \
+    CLASS(array, "Box2sArray", Veriv::Box<Veriv::Vec2<short>>, box, BoxArray)  \
+    CLASS(array, "Box2iArray", Veriv::Box<Veriv::Vec2<int>>, box, BoxArray)    \
+    CLASS(array, "Box2fArray", Veriv::Box<Veriv::Vec2<float>>, box, BoxArray)  \
+    CLASS(array, "Box2dArray", Veriv::Box<Veriv::Vec2<double>>, box, BoxArray) \
+    CLASS(array, "Box3sArray", Veriv::Box<Veriv::Vec3<short>>, box, BoxArray)  \
+    CLASS(array, "Box3iArray", Veriv::Box<Veriv::Vec3<int>>, box, BoxArray)    \
+    CLASS(array, "Box3fArray", Veriv::Box<Veriv::Vec3<float>>, box, BoxArray)  \
+    CLASS(array, "Box3dArray", Veriv::Box<Veriv::Vec3<double>>, box, BoxArray)
+
+namespace Vexel {
+
+VEXEL_BOX_CLASSES(VEXEL_DECLARE_CLASS_NAME, VEXEL_NO_ROW)
+
+} // namespace Vexel
 
 #endif

@@ -1,11 +1,11 @@
 #ifndef VEXEL_BOXREGISTER_H
 #define VEXEL_BOXREGISTER_H
 
-// register_Box2<V> (V a Vec2 of short, int, float, double), register_Box3<V>
-// (the Vec3 ones) and register_BoxArray<V> (all eight) create the box
-// classes Box2s ... Box3d and their arrays, one instance per row of the box
-// class table. The vector, vector array and matrix classes a member takes
-// or returns are looked up when it is called.
+// register_Box2<B> (B a box of Vec2 corners), register_Box3<B> (Vec3
+// corners) and register_BoxArray<B> (both) create the box classes and their
+// arrays, one instance per row of the box class table. The vector, vector
+// array and matrix classes a member takes or returns are looked up when it
+// is called.
 
 #include <boost/python/class.hpp>
 
@@ -14,14 +14,18 @@
 
 namespace Vexel {
 
-template <class V>
-boost::python::class_<Veriv::Box<V>> register_Box2();
+// The corner vector of the box type B.
+template <class B>
+using BoxCorner = decltype(B::min);
 
-template <class V>
-boost::python::class_<Veriv::Box<V>> register_Box3();
+template <class B>
+boost::python::class_<B> register_Box2();
 
-template <class V>
-boost::python::class_<FixedArray<Veriv::Box<V>>> register_BoxArray();
+template <class B>
+boost::python::class_<B> register_Box3();
+
+template <class B>
+boost::python::class_<FixedArray<B>> register_BoxArray();
 
 } // namespace Vexel
 

@@ -49,7 +49,7 @@ boost::python::class_<FixedArray2D<C>> register_Color4Array2D()
 {
     using T = typename C::BaseType;
     using G = ColorGrid<T>;
-    auto cls = G::register_(G::name(), "Fixed length 2d array of VERIV_NAMESPACE::Color4");
+    auto cls = G::register_("Fixed length 2d array of VERIV_NAMESPACE::Color4");
 
     cls.add_property("r", gridChannelView<T, 0>);
     cls.add_property("g", gridChannelView<T, 1>);

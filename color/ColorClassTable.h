@@ -5,26 +5,33 @@
 // and the color grids, in the row format of core/ClassTableRow.h: Color3c
 // and Color3f after the vector classes (V3c and V3f are their Python
 // bases), the primitive grids before the color grids (the grids' channel
-// views and comparisons return them). The names are ColorNames.cpp's.
+// views and comparisons return them).
 
 #include <core/ClassTableRow.h>
+#include <core/FixedArray.h>
 
 #include "ColorRegister.h"
+#include "FixedArray2D.h"
 
-#define VEXEL_COLOR_CLASSES(VALUE, ARRAY, CALL)                                            \
-    VALUE(color, Color3, Color3, unsigned char, Color3c)                                   \
-    VALUE(color, Color3, Color3, float, Color3f)                                           \
-    VALUE(color, Color4, Color4, unsigned char, Color4c)                                   \
-    VALUE(color, Color4, Color4, float, Color4f)                                           \
-    ARRAY(color, Color, Color3, unsigned char)                                             \
-    ARRAY(color, Color, Color3, float)                                                     \
-    ARRAY(color, Color, Color4, unsigned char)                                             \
-    ARRAY(color, Color, Color4, float)                                                     \
-    CALL(FixedArray2D<int>::register_("IntArray2D", "Fixed length 2d array of int"))       \
-    CALL(FixedArray2D<unsigned char>::register_("UnsignedCharArray2D",                     \
-                                                "Fixed length 2d array of unsigned char")) \
-    CALL(FixedArray2D<float>::register_("FloatArray2D", "Fixed length 2d array of float")) \
-    VALUE(color, Color4Array2D, Color4, unsigned char, Color4cArray2D)                     \
-    VALUE(color, Color4Array2D, Color4, float, Color4fArray2D)
+#define VEXEL_COLOR_CLASSES(CLASS, FUNCTIONS)                                         \
+    CLASS(value, "Color3c", Veriv::Color3<unsigned char>, color, Color3)              \
+    CLASS(value, "Color3f", Veriv::Color3<float>, color, Color3)                      \
+    CLASS(value, "Color4c", Veriv::Color4<unsigned char>, color, Color4)              \
+    CLASS(value, "Color4f", Veriv::Color4<float>, color, Color4)                      \
+    CLASS(array, "C3cArray", Veriv::Color3<unsigned char>, color, ColorArray)         \
+    CLASS(array, "C3fArray", Veriv::Color3<float>, color, ColorArray)                 \
+    CLASS(array, "C4cArray", Veriv::Color4<unsigned char>, color, ColorArray)         \
+    CLASS(array, "C4fArray", Veriv::Color4<float>, color, ColorArray)                 \
+    CLASS(grid, "IntArray2D", int, color, Grid)                                       \
+    CLASS(grid, "UnsignedCharArray2D", unsigned char, color, Grid)                    \
+    CLASS(grid, "FloatArray2D", float, color, Grid)                                   \
+    CLASS(grid, "Color4cArray2D", Veriv::Color4<unsigned char>, color, Color4Array2D) \
+    CLASS(grid, "Color4fArray2D", Veriv::Color4<float>, color, Color4Array2D)
+
+namespace Vexel {
+
+VEXEL_COLOR_CLASSES(VEXEL_DECLARE_CLASS_NAME, VEXEL_NO_ROW)
+
+} // namespace Vexel
 
 #endif

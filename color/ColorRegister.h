@@ -2,12 +2,13 @@
 #define VEXEL_COLORREGISTER_H
 
 // The registration functions of the color family, one instance per row of
-// the color class table (C a Veriv color type), and what the color classes
-// bind alike.
-//   register_Color3<C>        Color3c, Color3f (after register_Vec<Vec3<T>>)
-//   register_Color4<C>        Color4c, Color4f
-//   register_ColorArray<C>    C3cArray, C3fArray, C4cArray, C4fArray
-//   register_Color4Array2D<C> Color4cArray2D, Color4fArray2D
+// the color class table (C a Veriv color type, T a primitive element type),
+// and what the color classes bind alike.
+//   register_Color3<C>        the Color3 classes (after register_Vec<Vec3<T>>)
+//   register_Color4<C>        the Color4 classes
+//   register_ColorArray<C>    the arrays of both
+//   register_Grid<T>          the primitive grids
+//   register_Color4Array2D<C> the color grids
 
 #include <boost/python/class.hpp>
 
@@ -26,6 +27,8 @@ template <class C>
 boost::python::class_<C> register_Color4();
 template <class C>
 boost::python::class_<FixedArray<C>> register_ColorArray();
+template <class T>
+boost::python::class_<FixedArray2D<T>> register_Grid();
 template <class C>
 boost::python::class_<FixedArray2D<C>> register_Color4Array2D();
 

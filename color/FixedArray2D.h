@@ -64,6 +64,8 @@ class FixedArray2D
     FixedArray2D(const FixedArray2D& other) = default;
     FixedArray2D& operator=(const FixedArray2D& other) = default;
 
+    // The name of the grid class of T: a grid row of a class table defines
+    // it (core/ClassTableRow.h).
     static const char* name();
 
     T& operator()(size_t x, size_t y) { return m_data[(x + y * m_strideY) * m_strideX]; }
@@ -101,9 +103,9 @@ class FixedArray2D
     template <class S>
     std::pair<size_t, size_t> common_lengths(const FixedArray2D<S>& other) const;
 
-    // Creates the Python class with the members every grid class has
-    // (FixedArray2DRegister.h).
-    static PythonClass register_(const char* name, const char* doc);
+    // Creates the Python class, named name(), with the members every grid
+    // class has (FixedArray2DRegister.h).
+    static PythonClass register_(const char* doc);
 
   private:
     void allocate();
@@ -189,14 +191,10 @@ boost::python::tuple FixedArray2D<T>::size() const
     return boost::python::make_tuple(m_lengthX, m_lengthY);
 }
 
-// Class names of the color grids (ColorNames.cpp); the other instances are
-// named where they are registered.
-template <>
-const char* FixedArray2D<Veriv::Color4<unsigned char>>::name();
-template <>
-const char* FixedArray2D<Veriv::Color4<float>>::name();
-
 } // namespace Vexel
+
+#define VEXEL_CLASS_NAME_grid(Element) FixedArray2D<Element>::name
+#define VEXEL_CLASS_INSTANCES_grid(Element)
 
 #include "FixedArray2DAccess.h"
 

@@ -51,12 +51,12 @@ struct Grid2DItem<T, true>
 } // namespace detail
 
 template <class T>
-typename FixedArray2D<T>::PythonClass FixedArray2D<T>::register_(const char* name, const char* doc)
+typename FixedArray2D<T>::PythonClass FixedArray2D<T>::register_(const char* doc)
 {
     namespace bp = boost::python;
     registerPythonIndexConverter();
 
-    PythonClass c(name, doc,
+    PythonClass c(name(), doc,
                   bp::init<size_t, size_t>(
                       "construct an array of the specified length initialized to the default value for the type"));
     c.def(bp::init<const FixedArray2D&>("construct an array with the same values as the given array"));

@@ -4,6 +4,7 @@
 // registration sees is instantiated here.
 
 #include "Color4Array2DRegisterRows.h"
+#include "ColorClassTable.h"
 
 namespace Vexel {
 

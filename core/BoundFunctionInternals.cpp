@@ -3,6 +3,9 @@
 #include <boost/python/make_function.hpp>
 #include <boost/python/object/function.hpp>
 
+#include <stdexcept>
+#include <unordered_set>
+
 namespace bp = boost::python;
 
 namespace Vexel {
@@ -49,6 +52,12 @@ template struct MemberPointer<DefaultCount, &BoundFunction::m_nkeyword_values>;
 
 void noOperation() {}
 
+std::unordered_set<const BoundFunction*>& sealedOverloads()
+{
+    static std::unordered_set<const BoundFunction*> sealed;
+    return sealed;
+}
+
 PyTypeObject* boundFunctionType()
 {
     static PyTypeObject* const type = Py_TYPE(bp::make_function(&noOperation).ptr());
@@ -71,5 +80,18 @@ std::unique_ptr<BoundCallable>& callableOf(BoundFunction& function)
 BoundFunction* nextOverload(const BoundFunction& function) { return (function.*memberPointer(NextOverload())).get(); }
 
 unsigned defaultCountOf(const BoundFunction& function) { return function.*memberPointer(DefaultCount()); }
+
+void sealOverload(BoundFunction& function)
+{
+    // A reference never given back: the address stays this object's.
+    if (sealedOverloads().insert(&function).second)
+        Py_INCREF(static_cast<PyObject*>(&function));
+}
+
+void refuseIfSealed(const BoundFunction& function)
+{
+    if (sealedOverloads().count(&function) != 0)
+        throw std::logic_error("a callable put before an overload after its dispatch front would be bypassed");
+}
 
 } // namespace Vexel

@@ -69,11 +69,22 @@ class CallableInFront : public BoundCallable
     unsigned m_maxArity;
 };
 
+// Seals function's own overload: a caller that keeps pointers to the
+// callables behind it (a dispatch front, OverloadDispatch.h) would bypass a
+// callable put in front of them later, so putCallableInFront refuses one
+// from then on. The overload's function object is kept alive for it.
+void sealOverload(BoundFunction& function);
+
+// Throws std::logic_error if function's own overload is sealed.
+void refuseIfSealed(const BoundFunction& function);
+
 // Puts Front, made from the callable it replaces and then from arguments,
-// in place of the callable of function's own overload.
+// in place of the callable of function's own overload; throws
+// std::logic_error, with nothing done, where the overload is sealed.
 template <class Front, class... Arguments>
 void putCallableInFront(BoundFunction& function, Arguments&&... arguments)
 {
+    refuseIfSealed(function);
     std::unique_ptr<BoundCallable>& callable = callableOf(function);
     callable = std::make_unique<Front>(std::move(callable), std::forward<Arguments>(arguments)...);
 }

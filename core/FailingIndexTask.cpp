@@ -2,233 +2,164 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <limits>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Vexel {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// How much longer than its own search a range waits for the ranges below it
-// before it searches the one at the frontier itself.
-constexpr std::chrono::microseconds extraWait{50};
-
-inline void cpuRelax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
-// One pass over the pool's ranges that searches each range and writes it
-// while its elements are still in the cache of the thread that read them,
-// once every index below it is known not to fail. The indices known not to
-// fail are [0, frontier): the frontier advances over the searched ranges in
-// index order, up to the first failing index.
-//
-// A range whose lower ranges are still being searched waits for them; when
-// it has waited about as long as its own search took (they started before
-// it), its thread searches the range at the frontier itself, as one whose
-// thread the system does not run would hold every later range up. Searches
-// only read, so two of one range do no harm; a range is written only by its
-// own thread once no search reads it, or, if that thread gave up waiting,
-// by the caller once the pass has ended.
-class SearchAndWrite final : public Task
+// The search pass of dispatchUpToFailure. Each range is searched for its
+// first failing index, and the lowest found is kept in one atomic: a range
+// that starts at it or later is not searched. The ranges searched from index
+// 0 up without a failure make the frontier; a range that the frontier has
+// passed when its own search ends is written at once, while its elements
+// are still in the caches of the thread that read them. One whose lower
+// ranges are still being searched is left: its thread writes it when it
+// comes back with another range and finds it passed, and what no thread
+// came back for is written in a second pass. No range waits for another.
+class SearchPass final : public Task
 {
   public:
-    SearchAndWrite(FailingIndexTask& task, size_t length) : m_task(task), m_length(length)
+    SearchPass(FailingIndexTask& task, size_t length) : m_task(task), m_length(length), m_lowest(length)
     {
         indexNs = task.indexNs;
     }
 
-    void execute(size_t start, size_t end) override
+    void execute(size_t start, size_t end) override { execute(start, end, 0); }
+
+    void execute(size_t start, size_t end, int tid) override
     {
-        if (start >= end)
-            return;
         if (start == 0 && end == m_length)
         {
-            // One thread, in index order: there is nothing to wait for.
+            // The whole task on one thread: it runs in index order at once.
             m_ranAsOne = true;
             m_task.executeInIndexOrder(start, end);
             return;
         }
-        Range& range = enter(start, end);
-        const Clock::time_point began = Clock::now();
+        if (start >= end || start >= m_lowest.load(std::memory_order_relaxed))
+            return;
         const size_t found = m_task.firstFailingIndex(start, end);
-        const Clock::duration took = Clock::now() - began;
-        publish(range, found);
-        if (awaitLowerRanges(start, took) && claim(range, took))
-            m_task.executeWithoutFailure(start, range.found);
+        size_t lowest = m_lowest.load(std::memory_order_relaxed);
+        while (found < end && found < lowest &&
+               !m_lowest.compare_exchange_weak(lowest, found, std::memory_order_relaxed))
+        {
+        }
+        for (const auto& [from, to] : searched(start, end, found, tid))
+            m_task.executeWithoutFailure(from, to);
     }
 
-    // Called once the pass has ended: the first failing index, or the
-    // length, after the ranges left unwritten below it are written.
-    size_t finish(size_t length)
+    bool ranAsOne() const { return m_ranAsOne; }
+
+    // Once the pass has ended: the index the rest runs from on the calling
+    // thread, and the ranges below it that the pass left unwritten.
+    size_t failing() const { return m_lowest.load(std::memory_order_relaxed); }
+
+    std::vector<std::pair<size_t, size_t>> left() const
     {
-        if (m_ranAsOne)
-            return length;
-        const size_t frontier = m_frontier.load(std::memory_order_relaxed);
-        std::vector<std::pair<size_t, size_t>> left;
+        std::vector<std::pair<size_t, size_t>> out;
+        const size_t below = failing();
         for (const auto& [start, range] : m_ranges)
         {
-            if (start >= frontier)
+            if (start >= below)
                 break;
-            if (!range.written)
-                left.emplace_back(start, std::min(range.found, frontier));
+            const size_t to = std::min(range.found, below);
+            if (!range.written && start < to)
+                out.emplace_back(start, to);
         }
-        if (!left.empty())
-        {
-            LeftRanges rest(m_task, left);
-            dispatchTask(rest, frontier);
-        }
-        return std::min(frontier, length);
+        return out;
     }
 
   private:
-    // A range of the pass; all fields under m_mutex.
     struct Range
     {
         size_t end;
-        size_t found = 0;
-        bool searched = false;
-        bool written = false;
-        // The searches reading the range now.
-        int readers = 1;
+        size_t found;
+        bool written;
     };
 
-    // The ranges left unwritten, written over the pool: each range of the
-    // pass writes the parts of them that lie in it.
-    class LeftRanges final : public Task
-    {
-      public:
-        LeftRanges(FailingIndexTask& task, const std::vector<std::pair<size_t, size_t>>& left)
-            : m_task(task), m_left(left)
-        {
-            indexNs = task.indexNs;
-        }
-
-        void execute(size_t start, size_t end) override
-        {
-            for (const auto& [from, to] : m_left)
-            {
-                const size_t a = std::max(from, start), b = std::min(to, end);
-                if (a < b)
-                    m_task.executeWithoutFailure(a, b);
-            }
-        }
-
-      private:
-        FailingIndexTask& m_task;
-        const std::vector<std::pair<size_t, size_t>>& m_left;
-    };
-
-    // The range, with its own thread's search reading it. A node of the map
-    // stays where it is while others are added.
-    Range& enter(size_t start, size_t end)
+    // Records the search of [start, end) by thread tid and moves the
+    // frontier over the ranges searched without a failure. The ranges this
+    // thread writes now: its own where the frontier has passed it, then the
+    // ones it searched before and left, now passed.
+    std::vector<std::pair<size_t, size_t>> searched(size_t start, size_t end, size_t found, int tid)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Range range;
-        range.end = end;
-        return m_ranges.emplace(start, range).first->second;
-    }
-
-    // Ends a search of range that found found, and advances the frontier
-    // over the searched ranges.
-    void publish(Range& range, size_t found)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        --range.readers;
-        if (range.searched)
-            return;
-        range.searched = true;
-        range.found = found;
-        size_t frontier = m_frontier.load(std::memory_order_relaxed);
-        for (auto next = m_ranges.find(frontier); next != m_ranges.end() && next->second.searched;
-             next = m_ranges.find(frontier))
+        Range& range = m_ranges.emplace(start, Range{end, found, false}).first->second;
+        for (auto next = m_ranges.find(m_frontier); next != m_ranges.end() && next->second.found == next->second.end;
+             next = m_ranges.find(m_frontier))
+            m_frontier = next->second.end;
+        std::vector<std::pair<size_t, size_t>> now;
+        std::vector<size_t>& left = m_leftBy[tid];
+        if (m_frontier >= end)
         {
-            frontier = next->second.found;
-            if (frontier < next->second.end)
-            {
-                m_failing.store(frontier, std::memory_order_relaxed);
-                break;
-            }
+            range.written = true;
+            now.emplace_back(start, end);
         }
-        m_frontier.store(frontier, std::memory_order_release);
-    }
-
-    // Watches the frontier until it reaches start (true) or a failing index
-    // below start is known. After each wait of about took it searches the
-    // range at the frontier if that range's own search has not ended; it
-    // gives up when there is none to search.
-    bool awaitLowerRanges(size_t start, Clock::duration took)
-    {
-        Clock::time_point deadline = Clock::now() + took + extraWait;
-        for (unsigned round = 1;; ++round)
+        else if (found == end)
+            left.push_back(start);
+        for (auto at = left.begin(); at != left.end();)
         {
-            if (m_frontier.load(std::memory_order_acquire) >= start)
-                return true;
-            if (m_failing.load(std::memory_order_relaxed) < start)
-                return false;
-            cpuRelax();
-            if (round % 64 != 0 || Clock::now() < deadline)
+            Range& earlier = m_ranges.at(*at);
+            if (m_frontier < earlier.end)
+            {
+                ++at;
                 continue;
-            if (!searchAtFrontier())
-                return false;
-            deadline = Clock::now() + took + extraWait;
-        }
-    }
-
-    bool searchAtFrontier()
-    {
-        Range* range = nullptr;
-        size_t start = 0;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            start = m_frontier.load(std::memory_order_relaxed);
-            const auto at = m_ranges.find(start);
-            if (at == m_ranges.end() || at->second.searched)
-                return at != m_ranges.end();
-            range = &at->second;
-            ++range->readers;
-        }
-        publish(*range, m_task.firstFailingIndex(start, range->end));
-        return true;
-    }
-
-    // Takes the writing of the range for its own thread once no other
-    // search reads it (one that started before the range's own ended);
-    // false when it is not free within about took.
-    bool claim(Range& range, Clock::duration took)
-    {
-        const Clock::time_point deadline = Clock::now() + took + extraWait;
-        for (unsigned round = 1;; ++round)
-        {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                if (range.readers == 0)
-                {
-                    range.written = true;
-                    return true;
-                }
             }
-            cpuRelax();
-            if (round % 64 == 0 && Clock::now() >= deadline)
-                return false;
+            earlier.written = true;
+            now.emplace_back(*at, earlier.end);
+            at = left.erase(at);
         }
+        return now;
     }
 
     FailingIndexTask& m_task;
     const size_t m_length;
     bool m_ranAsOne = false;
+    std::atomic<size_t> m_lowest;
     std::mutex m_mutex;
     std::map<size_t, Range> m_ranges;
-    std::atomic<size_t> m_frontier{0};
-    std::atomic<size_t> m_failing{std::numeric_limits<size_t>::max()};
+    size_t m_frontier = 0;
+    // The ranges each thread searched without a failure and left unwritten.
+    std::map<int, std::vector<size_t>> m_leftBy;
+};
+
+// The second pass: the ranges the search pass left, laid end to end, so
+// that the pool sees only their indices, written without the test.
+class LeftRanges final : public Task
+{
+  public:
+    LeftRanges(FailingIndexTask& task, const std::vector<std::pair<size_t, size_t>>& left)
+        : m_task(task), m_left(left)
+    {
+        indexNs = task.indexNs;
+    }
+
+    size_t length() const
+    {
+        size_t total = 0;
+        for (const auto& [from, to] : m_left)
+            total += to - from;
+        return total;
+    }
+
+    void execute(size_t start, size_t end) override
+    {
+        size_t at = 0;
+        for (const auto& [from, to] : m_left)
+        {
+            const size_t a = std::max(at, start), b = std::min(at + (to - from), end);
+            if (a < b)
+                m_task.executeWithoutFailure(from + (a - at), from + (b - at));
+            at += to - from;
+        }
+    }
+
+  private:
+    FailingIndexTask& m_task;
+    const std::vector<std::pair<size_t, size_t>>& m_left;
 };
 
 class EachInIndexOrder final : public Task
@@ -244,6 +175,19 @@ class EachInIndexOrder final : public Task
 
 } // namespace
 
+void FailingIndexTask::executeInIndexOrder(size_t start, size_t end)
+{
+    if (!searchPays())
+    {
+        execute(start, end);
+        return;
+    }
+    const size_t failing = firstFailingIndex(start, end);
+    executeWithoutFailure(start, failing);
+    if (failing < end)
+        execute(failing, end);
+}
+
 void dispatchEachInIndexOrder(FailingIndexTask& task, size_t length)
 {
     EachInIndexOrder ranges(task);
@@ -252,9 +196,17 @@ void dispatchEachInIndexOrder(FailingIndexTask& task, size_t length)
 
 void dispatchUpToFailure(FailingIndexTask& task, size_t length)
 {
-    SearchAndWrite pass(task, length);
-    dispatchTask(pass, length);
-    const size_t failing = pass.finish(length);
+    SearchPass search(task, length);
+    dispatchTask(search, length);
+    if (search.ranAsOne())
+        return;
+    const size_t failing = search.failing();
+    const std::vector<std::pair<size_t, size_t>> left = search.left();
+    if (!left.empty())
+    {
+        LeftRanges rest(task, left);
+        dispatchTask(rest, rest.length());
+    }
     if (failing < length)
         task.execute(failing, length, 0);
 }

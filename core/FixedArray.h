@@ -60,6 +60,8 @@ class FixedArray
     const boost::any& handle() const { return m_handle; }
     size_t stride() const { return m_stride; }
 
+    // The name of the array class of T: an array row of a class table
+    // defines it (core/ClassTableRow.h).
     static const char* name();
 
     // Indexing, slicing, assignment and selection (FixedArrayAccess.h).
@@ -190,24 +192,6 @@ const FixedArray<T>& FixedArray<T>::operator=(const FixedArray& other)
     m_maskIndices = other.m_maskIndices;
     return *this;
 }
-
-// Class names of the primitive arrays (FixedArrayNames.cpp); every other
-// element type names its array where it is bound.
-#define VEXEL_DECLARE_ARRAY_NAME(type)                                          \
-    template <>                                                                 \
-    const char* FixedArray<type>::name();                                       \
-    template <>                                                                 \
-    type FixedArrayDefaultValue<type>::value();
-
-VEXEL_DECLARE_ARRAY_NAME(bool)
-VEXEL_DECLARE_ARRAY_NAME(signed char)
-VEXEL_DECLARE_ARRAY_NAME(unsigned char)
-VEXEL_DECLARE_ARRAY_NAME(short)
-VEXEL_DECLARE_ARRAY_NAME(unsigned short)
-VEXEL_DECLARE_ARRAY_NAME(int)
-VEXEL_DECLARE_ARRAY_NAME(unsigned int)
-VEXEL_DECLARE_ARRAY_NAME(float)
-VEXEL_DECLARE_ARRAY_NAME(double)
 
 } // namespace Vexel
 

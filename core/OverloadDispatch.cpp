@@ -141,6 +141,10 @@ void putDispatchFronts(PyObject* object)
     for (std::size_t position = 0; position < functions.size(); ++position)
         if (isEntry(*chain, position))
             putCallableInFront<DispatchFront>(*functions[position], chain, position);
+    // The chain holds the callables as they are now: one put before any of
+    // them later would be bypassed by the calls the fronts send on.
+    for (BoundFunction* function : functions)
+        sealOverload(*function);
 }
 
 } // namespace Vexel

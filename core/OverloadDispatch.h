@@ -13,7 +13,10 @@
 // the overloads in order as before, so every choice, error and text stays
 // the library's. They are switched off with the other fronts
 // (setOverloadFronts, OverloadFront.h). The fronts go in after every other callable of the
-// overloads (their fronts, their thread-end guards), which they then call.
+// overloads (their fronts, their thread-end guards), which they then call:
+// a front holds the callables of its chain as they were when it was put
+// in, so each overload of the chain is sealed (BoundFunctionInternals.h)
+// and a callable put before one later throws std::logic_error.
 //
 // Calls run with the interpreter lock held; a learning call may release it
 // or call back into Python, and no reference into a front's table is kept

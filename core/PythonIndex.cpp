@@ -1,10 +1,9 @@
 #include "PythonIndex.h"
 
 #include "PyErrors.h"
+#include "TypeDecidedConversions.h"
 
-#include <boost/python/converter/registry.hpp>
 #include <boost/python/converter/rvalue_from_python_data.hpp>
-#include <boost/python/type_id.hpp>
 
 namespace Vexel {
 
@@ -40,8 +39,7 @@ void registerPythonIndexConverter()
     static bool registered = false;
     if (registered)
         return;
-    boost::python::converter::registry::push_back(&convertible, &construct,
-                                                  boost::python::type_id<PythonIndex>());
+    registerFromPython<PythonIndex>(&convertible, &construct);
     registered = true;
 }
 

@@ -49,6 +49,10 @@ class StringArrayT : public FixedArray<StringTableIndex>
 
     const StringTableType& stringTable() const { return m_table; }
 
+    // The name of the string array class of T, defined from its row of the
+    // string array table; it hides the index array's name.
+    static const char* name();
+
   private:
     // The string of element i, through mask and stride.
     const T& stringAt(size_t i) const { return m_table.lookup((*this)[i]); }
@@ -72,9 +76,15 @@ FixedArray<int> operator==(const T& s, const StringArrayT<T>& a);
 template <class T>
 FixedArray<int> operator!=(const T& s, const StringArrayT<T>& a);
 
-// Creates the Python classes "StringArray" and "WstringArray".
-void register_StringArrays();
+// The array of string indices the string arrays rest on, whose whole member
+// set the library exports, registration included (StringTableArray.cpp); no
+// class of the module is made from it.
+template <>
+const char* FixedArray<StringTableIndex>::name();
 
 } // namespace Vexel
+
+#define VEXEL_CLASS_NAME_stringArray(Element) StringArrayT<Element>::name
+#define VEXEL_CLASS_INSTANCES_stringArray(Element)
 
 #endif

@@ -96,7 +96,11 @@ except vexel.DivzeroExc as e:
 samples = vexel.FloatArray(4)
 for i, x in enumerate([-1.5, 0.25, 0.75, 2.0]):
     samples[i] = x
-print(f"{'abs(-3), floor(2.7), divs(-7, 2)':<34} {vexel.abs(-3)}, {vexel.floor(2.7)}, {vexel.divs(-7, 2)}")
+# abs of a number takes and returns a float (an int is taken as one), floor
+# takes a float and returns an int, divs divides ints toward zero.
+print(f"{'abs(-3): a float in and out':<34} {vexel.abs(-3)}")
+print(f"{'floor(2.7): a float in, an int out':<34} {vexel.floor(2.7)}")
+print(f"{'divs(-7, 2): ints, toward zero':<34} {vexel.divs(-7, 2)}")
 show("clamp(samples, 0, 1)", vexel.clamp(samples, 0, 1))
 show("lerp(0, 10, samples)", vexel.lerp(0, 10, samples))
 show("floor(samples)", vexel.floor(samples))
@@ -131,7 +135,10 @@ p = vexel.V2f(3, 4)
 print(f"{'V2f(3, 4).length()':<34} {p.length()}")
 print(f"{'V2f(3, 4).cross(V2f(1, 0))':<34} {p.cross(vexel.V2f(1, 0))}")
 print(f"{'V2s(32767, 0) + 1':<34} {vexel.V2s(32767, 0) + 1}")
-print(f"{'V2i(5, 7) * M33f diag(1, 1, 2)':<34} {vexel.V2i(5, 7) * vexel.M33f(1, 0, 0, 0, 1, 0, 0, 0, 2)}")
+# A 2-D point times a 3x3 matrix is (x, y, 1) times it, divided by the w it
+# gives: here (5, 7, 2) / 2, kept in the point's own int type.
+print(f"{'V2i(5, 7) * M33f diag(1, 1, 2)':<34} {vexel.V2i(5, 7) * vexel.M33f(1, 0, 0, 0, 1, 0, 0, 0, 2)}"
+      ": (5, 7, 1) times it is (5, 7, 2), divided by w = 2")
 flat = vexel.V2fArray(2)
 flat[0] = (3, 4)
 flat[1] = [0, 2]

@@ -18,7 +18,7 @@
 #include <sstream>
 #include <string>
 
-#include "GeometryClassNames.h"
+#include "GeometryClassTable.h"
 #include "GeometryOperands.h"
 
 namespace Vexel {
@@ -187,8 +187,9 @@ template <class T>
 std::string frustumRepr(const Veriv::Frustum<T>& f)
 {
     std::ostringstream stream;
-    stream << GeometryClassNames<T>::frustum << "(" << f.nearPlane() << ", " << f.farPlane() << ", " << f.left()
-           << ", " << f.right() << ", " << f.top() << ", " << f.bottom() << ", " << f.orthographic() << ")";
+    stream << pythonClassName<Veriv::Frustum<T>>() << "(" << f.nearPlane() << ", " << f.farPlane() << ", "
+           << f.left() << ", " << f.right() << ", " << f.top() << ", " << f.bottom() << ", " << f.orthographic()
+           << ")";
     return stream.str();
 }
 

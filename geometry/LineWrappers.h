@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string>
 
-#include "GeometryClassNames.h"
+#include "GeometryClassTable.h"
 #include "GeometryOperands.h"
 
 namespace Vexel {
@@ -257,7 +257,8 @@ template <class T>
 std::string lineRepr(const Veriv::Line3<T>& l)
 {
     std::ostringstream stream;
-    stream << GeometryClassNames<T>::line << "(" << pythonRepr(l.pos) << ", " << pythonRepr(l.pos + l.dir) << ")";
+    stream << pythonClassName<Veriv::Line3<T>>() << "(" << pythonRepr(l.pos) << ", " << pythonRepr(l.pos + l.dir)
+           << ")";
     return stream.str();
 }
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <type_traits>
 
-#include "GeometryClassNames.h"
+#include "GeometryClassTable.h"
 #include "GeometryOperands.h"
 
 namespace Vexel {
@@ -106,14 +106,14 @@ template <class T>
 std::string planeRepr(const Veriv::Plane3<T>& p)
 {
     const char* format = std::is_same_v<T, float> ? "%s(%s, %.9g)" : "%s(%s, %.17g)";
-    return (boost::format(format) % GeometryClassNames<T>::plane % pythonRepr(p.normal) % p.distance).str();
+    return (boost::format(format) % pythonClassName<Veriv::Plane3<T>>() % pythonRepr(p.normal) % p.distance).str();
 }
 
 template <class T>
 std::string planeStr(const Veriv::Plane3<T>& p)
 {
     std::ostringstream stream;
-    stream << GeometryClassNames<T>::plane << "(" << pythonRepr(p.normal) << ", " << p.distance << ")";
+    stream << pythonClassName<Veriv::Plane3<T>>() << "(" << pythonRepr(p.normal) << ", " << p.distance << ")";
     return stream.str();
 }
 

@@ -3,9 +3,10 @@
 
 namespace VexelHost {
 
-// Registers every class of the module: the rows of every family's class
-// table, the tables in the order CMakeLists.txt lists them
-// (VEXEL_CLASS_TABLES; the build writes host/ClassTables.h from it).
+// Registers every class of the module, and the module functions at their
+// place among them: the rows of every family's class table, the tables in
+// the order CMakeLists.txt lists them (VEXEL_CLASS_TABLES; the build writes
+// host/ClassTables.h from it).
 void registerClasses();
 
 } // namespace VexelHost

@@ -16,8 +16,14 @@ namespace VexelHost {
 //   over it.
 void guardInstanceSlots(PyTypeObject* cls);
 
-// The same for the binding library's common instance base, whose bare
-// instances Python code can make too.
+// The binding library's instance base, which every module's classes share,
+// holds the library's own accessors, which Python code can apply to any
+// instance (`base.__dict__["__dict__"].__delete__(o)`). They are replaced by
+// accessors that act as the checked ones above for an instance of a class
+// guardInstanceSlots was given (or of a class derived from one) and for a
+// bare instance of the base, and call the library's for every other
+// instance: another module's instances keep the library's behaviour, holes
+// included.
 void guardBaseInstanceSlots();
 
 } // namespace VexelHost

@@ -1,6 +1,7 @@
 #include "ThreadEndGuards.h"
 
 #include "BindingClassWalk.h"
+#include "OwnReduce.h"
 
 #include <boost/python/object_core.hpp>
 
@@ -10,6 +11,7 @@ namespace VexelHost {
 
 void guardCallsAgainstThreadEnd(const boost::python::object& module)
 {
+    giveClassesOwnReduce(PyModule_GetDict(module.ptr()));
     forEachCallable(PyModule_GetDict(module.ptr()),
                     [](PyObject* callable) { Vexel::guardOverloadsAgainstThreadEnd(callable); });
 }

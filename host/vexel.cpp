@@ -12,6 +12,8 @@
 #include "ThreadEndGuards.h"
 #include "WorkerPoolInstall.h"
 
+#include <stdexcept>
+
 BOOST_PYTHON_MODULE(vexel)
 {
     // Docstrings are the library's own texts, without generated signatures.
@@ -21,11 +23,22 @@ BOOST_PYTHON_MODULE(vexel)
         "planes, frustums, shears, random numbers) for Python, with fixed-length arrays of every "
         "type whose arithmetic runs element by element as tasks.";
 
-    VexelHost::registerExceptionClasses();
-    VexelHost::registerClasses();
-    Vexel::putQueuedFronts();
-    VexelHost::guardCallsAgainstThreadEnd(boost::python::scope());
-    VexelHost::putOverloadDispatchFronts(boost::python::scope());
-    VexelHost::hardenClasses(boost::python::scope());
-    VexelHost::installWorkerPool();
+    try
+    {
+        VexelHost::registerExceptionClasses();
+        VexelHost::registerClasses();
+        Vexel::putQueuedFronts();
+        VexelHost::guardCallsAgainstThreadEnd(boost::python::scope());
+        // Last of all that puts callables before overloads: it seals them.
+        VexelHost::putOverloadDispatchFronts(boost::python::scope());
+        VexelHost::hardenClasses(boost::python::scope());
+        VexelHost::installWorkerPool();
+    }
+    catch (const std::exception& failed)
+    {
+        // Python 3.11 reports a failed initialization without the error's
+        // text (a rule of the fronts broken, ...).
+        PySys_FormatStderr("vexel: %s\n", failed.what());
+        throw;
+    }
 }

@@ -10,7 +10,7 @@
 #include <core/PyErrors.h>
 #include <core/PythonIndex.h>
 
-#include "MatrixArray.h"
+#include "MatrixClassName.h"
 #include "MatrixDocstrings.h"
 #include "MatrixRegister.h"
 

@@ -1,9 +1,9 @@
 #ifndef VEXEL_MATRIXREGISTER_H
 #define VEXEL_MATRIXREGISTER_H
 
-// Registration of the matrix classes M33f, M33d, M44f, M44d (each with its
-// row class first), their arrays and the shear classes Shear6f, Shear6d;
-// instances for float and double.
+// Registration of the matrix classes, the classes of their rows, their
+// arrays and the shear classes, one instance per row of the matrix class
+// table.
 
 #include <boost/python/class.hpp>
 
@@ -11,6 +11,8 @@
 #include <veriv/Matrix33.h>
 #include <veriv/Matrix44.h>
 #include <veriv/Shear6.h>
+
+#include "MatrixRow.h"
 
 namespace Vexel {
 
@@ -20,6 +22,9 @@ boost::python::class_<M> register_Matrix();
 
 template <class M>
 boost::python::class_<FixedArray<M>> register_MatrixArray();
+
+template <class M>
+boost::python::class_<MatrixRowOf<M>> register_MatrixRow();
 
 template <class H>
 boost::python::class_<H> register_Shear();

@@ -2,7 +2,8 @@
 #define VEXEL_MATRIXREGISTERROWS_H
 
 // The Python matrix classes (M33f, M33d, M44f, M44d): register_Matrix<M>,
-// each class after its row class, with its members in definition order.
+// with its members in definition order, after the class of its rows
+// (MatrixRowRegisterRows.h), which m[i] returns.
 // Boost.Python tries the overloads of one name from the last defined to the
 // first (see MatrixBindings.h), so the order of the rows is part of the
 // behaviour. The rows a family has of its own, and the three places where
@@ -59,8 +60,6 @@ boost::python::class_<M> register_Matrix()
     using F = typename Own::template Of<float>;
     using D = typename Own::template Of<double>;
     using V = typename Own::V;
-
-    registerMatrixRow<T, M::dimensions()>(matrixRowClassName<M>());
 
     const char* name = pythonClassName<M>();
     bp::class_<M> cls(name, name, bp::init<M>("copy construction"));

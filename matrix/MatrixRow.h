@@ -39,22 +39,18 @@ struct MatrixRow
     }
 };
 
+// The row object of the matrix type M.
 template <class M>
-MatrixRow<typename M::BaseType, M::dimensions()> getMatrixRow(M& m, PythonIndex i)
+using MatrixRowOf = MatrixRow<typename M::BaseType, M::dimensions()>;
+
+// The name of the row class of the matrix type M.
+template <class M>
+const char* matrixRowClassName();
+
+template <class M>
+MatrixRowOf<M> getMatrixRow(M& m, PythonIndex i)
 {
     return {m[matrixIndex(i.value(), M::dimensions())]};
-}
-
-template <class T, int N>
-void registerMatrixRow(const char* name)
-{
-    namespace bp = boost::python;
-    using Row = MatrixRow<T, N>;
-    registerPythonIndexConverter();
-    bp::class_<Row>(name, bp::no_init)
-        .def("__len__", &Row::len)
-        .def("__getitem__", &Row::getitem, bp::return_value_policy<bp::copy_non_const_reference>())
-        .def("__setitem__", &Row::setitem);
 }
 
 // m.__getitem__: the row object keeps the matrix object alive.
@@ -65,5 +61,8 @@ void bindMatrixRowAccess(Cls& cls)
 }
 
 } // namespace Vexel
+
+#define VEXEL_CLASS_NAME_matrixRow(Element) matrixRowClassName<Element>
+#define VEXEL_CLASS_INSTANCES_matrixRow(Element)
 
 #endif

@@ -84,16 +84,35 @@ void guardType(PyTypeObject* type)
     PyType_Modified(type);
 }
 
+// The allocation of an object of the library's enumeration base itself, a
+// static type. Its objects have no name, so that their text ends the
+// process, and a large number writes its digits over the name's place; no
+// module makes one. Every class derived from the base, other modules' and
+// Python's, is a heap type with an allocation of its own.
+PyObject* refuseBaseObject(PyTypeObject* type, Py_ssize_t)
+{
+    PyErr_Format(PyExc_TypeError, "cannot create '%.100s' instances", type->tp_name);
+    return nullptr;
+}
+
+void refuseBaseObjects(PyTypeObject* base)
+{
+    if (base == nullptr || base == &PyLong_Type || (base->tp_flags & Py_TPFLAGS_HEAPTYPE) != 0
+        || base->tp_alloc == &refuseBaseObject)
+        return;
+    base->tp_alloc = &refuseBaseObject;
+    PyType_Modified(base);
+}
+
 } // namespace
 
 void guardEnumValues(const boost::python::object& enumClass)
 {
-    PyObject* object = enumClass.ptr();
-    if (!PyType_Check(object))
+    if (!PyType_Check(enumClass.ptr()))
         return;
-    PyTypeObject* type = reinterpret_cast<PyTypeObject*>(object);
-    for (PyTypeObject* t = type; t && t != &PyLong_Type; t = t->tp_base)
-        guardType(t);
+    PyTypeObject* type = reinterpret_cast<PyTypeObject*>(enumClass.ptr());
+    guardType(type);
+    refuseBaseObjects(type->tp_base);
 }
 
 } // namespace Vexel

@@ -12,10 +12,11 @@
 #include <boost/python/make_constructor.hpp>
 
 #include <core/FixedArrayRegister.h>
-#include <core/MatrixArrayNames.h>
 #include <vec/VecArray.h>
 #include <vectorize/ConversionConstructor.h>
 #include <vectorize/EqualityOperators.h>
+#include <veriv/Matrix33.h>
+#include <veriv/Matrix44.h>
 
 #include "EulerArrayConversions.h"
 #include "EulerClassTable.h"

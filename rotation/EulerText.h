@@ -11,8 +11,7 @@
 #include <string>
 #include <type_traits>
 
-#include <vec/VecClassName.h>
-
+#include "EulerClassTable.h"
 #include "EulerOrders.h"
 
 namespace Vexel {

@@ -3,8 +3,11 @@
 #
 # Parallel jobs: one per core, but no more than the available memory holds.
 # The heaviest compiles (the precompiled headers and the registration files)
-# peak at 1.0 GB in the release build and 1.2 GB under the sanitizers; the
-# per-job figures below leave room above that as the class families grow.
+# peak at 1.0 GB with GCC 12 and 1.2 GB with GCC 14, the largest link of the
+# sanitizer build at 1.1 GB; the per-job figures below leave room above that
+# as the class families grow. ccache storing a new precompiled header peaks
+# higher, at 2.1 GB with ccache 4.11 (README.md), but there is one such job
+# a target, not one a core.
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, is taken as it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -7,8 +7,11 @@
 # Run as root, on Debian. Makes the system with `debootstrap --variant=minbase`
 # of the release named (Debian 12 bookworm, 13 trixie), from the Debian
 # archive that this machine's own apt sources name, whichever release they
-# are for; copies the checkout (tracked and unignored files) to /root/vexel in
-# it, and runs there in a chroot, in a clean environment:
+# are for; copies the tree this script is in to /root/vexel in it, and runs
+# there in a chroot, in a clean environment. Of a git checkout it copies the
+# files git tracks or does not ignore; of a plain tree (an unpacked tarball,
+# `git archive`) every file but the build trees (build*/ at the top, and any
+# folder that holds a CMakeCache.txt) and Python's caches:
 #
 #   --suites all       (the default) `bash scripts/tour.sh`, then `bash scripts/test.sh`
 #   --suites release   `bash scripts/test.sh release` alone: the release build
@@ -16,20 +19,23 @@
 #
 # Without --keep the system is made in DIR, which must be empty or new (a new
 # folder under /var/tmp when not given), and left there for a look around;
-# `rm -rf DIR` removes it. With --keep, DIR is a system kept between runs:
-# debootstrap makes it on the first run (in DIR.new, moved to DIR when done),
-# and later runs take it as it is, with the packages installed and the
-# compiler cache (/root/.cache/ccache) of the runs before; each run still
-# copies the checkout in anew, so every build tree is new. A kept DIR of
-# another release is refused; `rm -rf DIR` starts it anew. DIR.lock keeps two
-# runs from using one DIR at once.
+# `rm -rf DIR` removes it (what a failed debootstrap made there is removed).
+# With --keep, DIR is a system kept between runs: debootstrap makes it on the
+# first run (in DIR.new, moved to DIR when done), and later runs take it as
+# it is, with the packages installed and the compiler cache
+# (/root/.cache/ccache) of the runs before; each run still copies the tree in
+# anew, so every build tree is new. A kept DIR of another release is refused;
+# `rm -rf DIR` starts it anew. DIR.lock keeps two runs from using one DIR at
+# once.
 #
-# Prints each command's result and wall time; exits non-zero when either
-# fails. The chroot's /proc and /dev are unmounted however the script ends.
-# If debootstrap is missing it is installed with apt-get (and stays
-# installed). The logs of that and of debootstrap are in
-# build/logs/fresh-RELEASE/ of this checkout; those of the commands run in the
-# system in its /root/vexel/build/logs/.
+# Before debootstrap it checks what it needs (root, the commands it runs, a
+# source of the Debian archive) and makes the copy of the tree; when it
+# refuses, it says in a sentence what is missing. Prints each command's
+# result and wall time; exits non-zero when either fails. The chroot's /proc
+# and /dev are unmounted however the script ends. If debootstrap is missing
+# it is installed with apt-get (and stays installed). The logs of that and of
+# debootstrap are in build/logs/fresh-RELEASE/ of the tree; those of the
+# commands run in the system in its /root/vexel/build/logs/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -69,6 +75,15 @@ if [ -z "$release" ] || { [ -n "$keep" ] && [ -n "$target" ]; }; then
 fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "fresh-debian-check.sh: run as root (debootstrap and chroot need it)" >&2
+  exit 1
+fi
+missing=()
+for command in tar find chroot mount umount findmnt flock mktemp; do
+  command -v "$command" >/dev/null || missing+=("$command")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "fresh-debian-check.sh: needs ${missing[*]} (Debian's tar, findutils, coreutils, mount and" \
+    "util-linux packages), which this machine lacks" >&2
   exit 1
 fi
 
@@ -113,6 +128,48 @@ export VEXEL_LOG_DIR=$root/build/logs/fresh-$release
 source "$root/scripts/report.sh"
 source "$root/scripts/mounts.sh"
 
+# Whatever way the script ends: what it mounted in the system unmounted, and
+# the copy of the tree removed.
+mounted_in= tree=
+cleanup() {
+  if [ -n "$mounted_in" ]; then
+    unmount_under "$mounted_in"
+    if [ -n "$(mounts_under "$mounted_in")" ]; then
+      echo "fresh-debian-check.sh: still mounted: $(mounts_under "$mounted_in" | tr '\n' ' ')" >&2
+    fi
+  fi
+  [ -z "$tree" ] || rm -f "$tree"
+}
+trap cleanup EXIT
+
+# The copy of the tree, as a tar file, made before the system: of a git
+# checkout the tracked files still present and the untracked ones that are
+# not ignored; of any other tree every file but the build trees and Python's
+# caches.
+tree=$(mktemp --tmpdir vexel-tree.XXXXXX.tar)
+if command -v git >/dev/null && [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+  copied="the files git tracks or does not ignore"
+  copy_tree() {
+    git ls-files -z --cached --others --exclude-standard |
+      while IFS= read -r -d '' f; do
+        if [ -e "$f" ] || [ -L "$f" ]; then printf '%s\0' "$f"; fi
+      done | sort -zu | tar --null -T - -cf "$tree"
+  }
+else
+  copied="not a git checkout: every file but the build trees and Python's caches"
+  copy_tree() {
+    find . -mindepth 1 \( -name .git -o -type d \( -path './build*' -o -name __pycache__ -o -name .pytest_cache \
+      -o -exec test -e '{}/CMakeCache.txt' \; \) \) -prune -o \( ! -type d ! -name '*.pyc' -print0 \) |
+      sort -z | tar --null --no-recursion -T - -cf "$tree"
+  }
+fi
+if ! (cd "$root" && copy_tree); then
+  echo "fresh-debian-check.sh: could not copy the tree in $root ($copied) into a tar file in" \
+    "$(dirname "$tree"); nothing was made" >&2
+  exit 1
+fi
+echo "== the tree to copy: $root ($copied; $(tar -tf "$tree" | grep -vc '/$') files)"
+
 if ! command -v debootstrap >/dev/null; then
   log=$log_dir/install-debootstrap.log
   install_debootstrap() {
@@ -134,6 +191,16 @@ fi
 debootstrap_progress() {
   grep -E '^I: ' "$1" | tail -n 1 | cut -c 4-100
 }
+# remove_system DIR: removes a system that DIR holds, once nothing is
+# mounted under it; a system that stays mounted is left, and named.
+remove_system() {
+  unmount_under "$1"
+  if [ -n "$(mounts_under "$1")" ]; then
+    echo "fresh-debian-check.sh: $1 is left in place: still mounted: $(mounts_under "$1" | tr '\n' ' ')" >&2
+    return 1
+  fi
+  rm -rf --one-file-system "$1"
+}
 # make_system DIR: debootstrap into DIR.
 make_system() {
   local log=$log_dir/debootstrap.log start status=0
@@ -144,6 +211,7 @@ make_system() {
   if [ "$status" -ne 0 ]; then
     echo "debootstrap FAILED (exit $status)"
     show_failure "$log"
+    remove_system "$1" && echo "   what it made in $1 is removed"
     exit 1
   fi
   echo "   done in $(duration $(( $(date +%s) - start ))); log: $(shown_path "$log")"
@@ -175,7 +243,7 @@ if [ -n "$keep" ]; then
     fi
     echo "== the kept $release system in $target (Debian $(cat "$target/etc/debian_version"))"
   else
-    rm -rf "$target.new"
+    [ ! -e "$target.new" ] || remove_system "$target.new"
     make_system "$target.new"
     rmdir "$target" 2>/dev/null || true
     mv "$target.new" "$target"
@@ -184,30 +252,19 @@ else
   target=${target:-$(mktemp -d /var/tmp/vexel-fresh-debian.XXXXXX)}
   mkdir -p "$target"
   if [ -n "$(ls -A "$target")" ]; then
-    echo "fresh-debian-check.sh: $target is not empty" >&2
+    echo "fresh-debian-check.sh: $target is not empty: name an empty or new folder, or keep a system" \
+      "between runs with --keep DIR" >&2
     exit 1
   fi
   target=$(cd "$target" && pwd)
   make_system "$target"
 fi
 
-# The checkout as git sees it: tracked files still present and untracked
-# ones that are not ignored (no build trees).
 cp /etc/resolv.conf "$target/etc/resolv.conf"
 rm -rf "$target/root/vexel"
 mkdir -p "$target/root/vexel"
-(cd "$root" && git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' f; do
-    if [ -e "$f" ] || [ -L "$f" ]; then printf '%s\0' "$f"; fi
-  done | sort -zu | tar --null -T - -cf -) | tar -C "$target/root/vexel" -xf -
-
-cleanup() {
-  unmount_under "$target"
-  if [ -n "$(mounts_under "$target")" ]; then
-    echo "fresh-debian-check.sh: still mounted: $(mounts_under "$target" | tr '\n' ' ')" >&2
-  fi
-}
-trap cleanup EXIT
+tar -C "$target/root/vexel" -xf "$tree"
+mounted_in=$target
 mount -t proc proc "$target/proc"
 # A copy of /dev whose unmounting does not reach the machine's own (made a
 # slave in the same call).

@@ -26,13 +26,14 @@ packages=(
   libboost-python-dev
   libeigen3-dev
 )
-# The test suites (GoogleTest, pytest), the benchmarks (numpy), and a second
-# Boost.Python module that a test and a benchmark load beside ours.
+# The test suites (GoogleTest, pytest), the benchmarks (numpy), and two
+# other Boost.Python modules that tests (and a benchmark) load beside ours.
 test_packages=(
   libgtest-dev
   python3-pytest
   python3-numpy
   python3-minieigen
+  python3-libtorrent
 )
 if [ "${1:-}" = "test" ]; then
   packages+=("${test_packages[@]}")

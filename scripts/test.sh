@@ -31,9 +31,28 @@ finish() {
   exit "$1"
 }
 
-# The last test ctest has finished, as "123/1623".
+# The tests ctest has finished in a log, and those it has started and not
+# finished, the earliest first: "123/1623 tests done; running: NAME, NAME,
+# NAME and 9 more".
 ctest_progress() {
-  grep -oE '^ *[0-9]+/[0-9]+ Test' "$1" | tail -n 1 | sed -E 's/ *Test$//; s/^ *//; s/$/ tests done/'
+  awk '
+    match($0, /^ *Start +[0-9]+: /) {
+      number = $2; sub(/:$/, "", number); name[number] = $3; order[++started] = number; running[number] = 1
+    }
+    match($0, /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /) {
+      finished = $1; number = $0; sub(/^[^#]*#/, "", number); sub(/:.*$/, "", number); delete running[number]
+    }
+    END {
+      line = (finished == "" ? "0" : finished) " tests done"
+      shown = 0; more = 0
+      for (i = 1; i <= started; i++) {
+        if (!(order[i] in running)) continue
+        if (shown < 3) line = line (shown++ ? ", " : "; running: ") name[order[i]]
+        else more++
+      }
+      if (more) line = line " and " more " more"
+      print line
+    }' "$1"
 }
 
 # The tests ctest has started in a log, a line each: "NUMBER NAME", in the
@@ -54,13 +73,17 @@ pytest_summary() {
 }
 
 # The skips of run NUMBER in a log, from pytest's "SKIPPED [N] FILE:LINE:
-# REASON" lines: a line per reason, with the cases it skipped in all, the
-# most first.
+# REASON" lines: a line per reason, with the cases it skipped in all and the
+# names of the files that skipped them, the most first.
 pytest_skips() {
-  run_lines "$1" "$2" | sed -nE 's/^SKIPPED \[([0-9]+)\] [^ ]+:[0-9]+: (.*)$/\1\t\2/p' |
-    awk -F '\t' '{ if (!($2 in count)) order[++reasons] = $2; count[$2] += $1 }
-      END { for (i = 1; i <= reasons; i++) printf "%d\t%s\n", count[order[i]], order[i] }' |
-    sort -t "$(printf '\t')" -k 1,1nr -s | awk -F '\t' '{ printf "  %6d skipped: %s\n", $1, substr($2, 1, 140) }'
+  run_lines "$1" "$2" | sed -nE 's/^SKIPPED \[([0-9]+)\] ([^ ]*\/)?([^ /]+):[0-9]+: (.*)$/\1\t\3\t\4/p' |
+    awk -F '\t' '{
+        if (!($3 in count)) order[++reasons] = $3
+        count[$3] += $1
+        if (!(($3, $2) in seen)) { seen[$3, $2] = 1; files[$3] = files[$3] (files[$3] == "" ? "" : ", ") $2 }
+      }
+      END { for (i = 1; i <= reasons; i++) printf "%d\t%s (%s)\n", count[order[i]], order[i], files[order[i]] }' |
+    sort -t "$(printf '\t')" -k 1,1nr -s | awk -F '\t' '{ printf "  %6d skipped: %s\n", $1, substr($2, 1, 160) }'
 }
 
 # Each pytest run ctest has started, with its last "[ NN%]", as

@@ -66,9 +66,10 @@ bool extractVec(PyObject* object, V& result)
     return extractVecOf(object, result);
 }
 
-#define VEXEL_INSTANTIATE_EXTRACT_VEC(folder, Rows, Family, BaseType, Name) \
-    template bool extractVec(PyObject*, VEXEL_ROW_TYPE(Family, BaseType)&);
+#define VEXEL_INSTANTIATE_EXTRACT_VEC(kind, Name, Element, folder, Rows) VEXEL_EXTRACT_VEC_##kind(Element)
+#define VEXEL_EXTRACT_VEC_value(Element) template bool extractVec(PyObject*, Element&);
+#define VEXEL_EXTRACT_VEC_array(Element)
 
-VEXEL_VECTOR_CLASSES(VEXEL_INSTANTIATE_EXTRACT_VEC, VEXEL_NO_ROW, VEXEL_NO_ROW)
+VEXEL_VECTOR_CLASSES(VEXEL_INSTANTIATE_EXTRACT_VEC, VEXEL_NO_ROW)
 
 } // namespace Vexel

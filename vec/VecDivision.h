@@ -11,7 +11,8 @@
 //                unchecked, IEEE results
 //   v / tuple    every class: all n items read first (divisorLength-
 //   v / list     Message), then MathExc for a zero item; the only forms
-//                without a floating-point trap scope
+//                without a floating-point trap scope (which changes no
+//                result: its mask enables no trap)
 //   v / number   every class: MathExc for a zero number
 //   seq / v      every class: the items read (tupleLengthMessage), then
 //   number / v   MathExc for a zero component of self
@@ -56,6 +57,14 @@ void requireNonZero(const V& v)
         requireNonZero(v[i]);
 }
 
+// n / d once every component of d (or d, a number) has passed the zero test.
+template <class N, class D>
+N checkedQuotient(const N& n, const D& d)
+{
+    requireNonZero(d);
+    return n / d;
+}
+
 template <class V, class S>
 V vecDiv(const V& v, const VecOf<V, S>& o)
 {
@@ -67,34 +76,28 @@ V vecDiv(const V& v, const VecOf<V, S>& o)
 template <class V, class Sequence>
 V vecDivSequence(const V& v, const Sequence& sequence)
 {
-    const V d = sequenceToVec<V>(sequence, VecTraits<V>::divisorLengthMessage);
-    requireNonZero(d);
-    return v / d;
+    return checkedQuotient(v, sequenceToVec<V>(sequence, VecTraits<V>::divisorLengthMessage));
 }
 
 template <class V>
 V vecDivScalar(const V& v, typename V::BaseType s)
 {
     Zid::FloatTrapGuard guard;
-    requireNonZero(s);
-    return v / s;
+    return checkedQuotient(v, s);
 }
 
 template <class V, class Sequence>
 V vecRdivSequence(const V& v, const Sequence& sequence)
 {
     Zid::FloatTrapGuard guard;
-    const V n = sequenceToVec<V>(sequence, VecTraits<V>::tupleLengthMessage);
-    requireNonZero(v);
-    return n / v;
+    return checkedQuotient(sequenceToVec<V>(sequence, VecTraits<V>::tupleLengthMessage), v);
 }
 
 template <class V>
 V vecRdivScalar(const V& v, typename V::BaseType s)
 {
     Zid::FloatTrapGuard guard;
-    requireNonZero(v);
-    return V(s) / v;
+    return checkedQuotient(V(s), v);
 }
 
 template <class V>

@@ -4,11 +4,8 @@
 // The vector classes and their arrays, in the row format of
 // core/ClassTableRow.h. Every vector family is made by the one registration
 // template Vec (vec/VecRegisterRows.h, the family's own rows in its
-// VecRegisterTraits), its arrays by VecArray. Each value row also gives the
-// class name, its arrays' name (Name "Array", whether or not they are
-// bound) and their default element (VectorClassNames.cpp). A new element
-// type of a family is one row; a new family adds its rows and its Veriv
-// header.
+// VecRegisterTraits), its arrays by VecArray. A new element type of a family
+// is its two rows; a new family adds its rows and its Veriv header.
 
 #include <boost/python/class_fwd.hpp>
 
@@ -20,43 +17,35 @@
 
 #include "VectorPythonClass.h"
 
-#define VEXEL_VECTOR_CLASSES(VALUE, ARRAY, CALL) \
-    VALUE(vec, Vec, Vec3, unsigned char, V3c)    \
-    VALUE(vec, Vec, Vec3, short, V3s)            \
-    VALUE(vec, Vec, Vec3, int, V3i)              \
-    VALUE(vec, Vec, Vec3, float, V3f)            \
-    VALUE(vec, Vec, Vec3, double, V3d)           \
-    ARRAY(vec, Vec, Vec3, unsigned char)         \
-    ARRAY(vec, Vec, Vec3, short)                 \
-    ARRAY(vec, Vec, Vec3, int)                   \
-    ARRAY(vec, Vec, Vec3, float)                 \
-    ARRAY(vec, Vec, Vec3, double)                \
-    VALUE(vec, Vec, Vec2, short, V2s)            \
-    VALUE(vec, Vec, Vec2, int, V2i)              \
-    VALUE(vec, Vec, Vec2, float, V2f)            \
-    VALUE(vec, Vec, Vec2, double, V2d)           \
-    ARRAY(vec, Vec, Vec2, short)                 \
-    ARRAY(vec, Vec, Vec2, int)                   \
-    ARRAY(vec, Vec, Vec2, float)                 \
-    ARRAY(vec, Vec, Vec2, double)                \
-    VALUE(vec, Vec, Vec4, unsigned char, V4c)    \
-    VALUE(vec, Vec, Vec4, short, V4s)            \
-    VALUE(vec, Vec, Vec4, int, V4i)              \
-    VALUE(vec, Vec, Vec4, float, V4f)            \
-    VALUE(vec, Vec, Vec4, double, V4d)           \
-    ARRAY(vec, Vec, Vec4, unsigned char)         \
-    ARRAY(vec, Vec, Vec4, short)                 \
-    ARRAY(vec, Vec, Vec4, int)                   \
-    ARRAY(vec, Vec, Vec4, float)                 \
-    ARRAY(vec, Vec, Vec4, double)
-
-// The class name of a value class and the name and default element of its
-// arrays, declared for a value row of this table or of another family's
-// table of classes built on the vector layer.
-#define VEXEL_DECLARE_VECTOR_NAMES(folder, Rows, Family, BaseType, Name) \
-    template <>                                                          \
-    const char* pythonClassName<Veriv::Family<BaseType>>();              \
-    VEXEL_DECLARE_ARRAY_NAME(Veriv::Family<BaseType>)
+#define VEXEL_VECTOR_CLASSES(CLASS, FUNCTIONS)                          \
+    CLASS(value, "V3c", Veriv::Vec3<unsigned char>, vec, Vec)           \
+    CLASS(value, "V3s", Veriv::Vec3<short>, vec, Vec)                   \
+    CLASS(value, "V3i", Veriv::Vec3<int>, vec, Vec)                     \
+    CLASS(value, "V3f", Veriv::Vec3<float>, vec, Vec)                   \
+    CLASS(value, "V3d", Veriv::Vec3<double>, vec, Vec)                  \
+    CLASS(array, "V3cArray", Veriv::Vec3<unsigned char>, vec, VecArray) \
+    CLASS(array, "V3sArray", Veriv::Vec3<short>, vec, VecArray)         \
+    CLASS(array, "V3iArray", Veriv::Vec3<int>, vec, VecArray)           \
+    CLASS(array, "V3fArray", Veriv::Vec3<float>, vec, VecArray)         \
+    CLASS(array, "V3dArray", Veriv::Vec3<double>, vec, VecArray)        \
+    CLASS(value, "V2s", Veriv::Vec2<short>, vec, Vec)                   \
+    CLASS(value, "V2i", Veriv::Vec2<int>, vec, Vec)                     \
+    CLASS(value, "V2f", Veriv::Vec2<float>, vec, Vec)                   \
+    CLASS(value, "V2d", Veriv::Vec2<double>, vec, Vec)                  \
+    CLASS(array, "V2sArray", Veriv::Vec2<short>, vec, VecArray)         \
+    CLASS(array, "V2iArray", Veriv::Vec2<int>, vec, VecArray)           \
+    CLASS(array, "V2fArray", Veriv::Vec2<float>, vec, VecArray)         \
+    CLASS(array, "V2dArray", Veriv::Vec2<double>, vec, VecArray)        \
+    CLASS(value, "V4c", Veriv::Vec4<unsigned char>, vec, Vec)           \
+    CLASS(value, "V4s", Veriv::Vec4<short>, vec, Vec)                   \
+    CLASS(value, "V4i", Veriv::Vec4<int>, vec, Vec)                     \
+    CLASS(value, "V4f", Veriv::Vec4<float>, vec, Vec)                   \
+    CLASS(value, "V4d", Veriv::Vec4<double>, vec, Vec)                  \
+    CLASS(array, "V4cArray", Veriv::Vec4<unsigned char>, vec, VecArray) \
+    CLASS(array, "V4sArray", Veriv::Vec4<short>, vec, VecArray)         \
+    CLASS(array, "V4iArray", Veriv::Vec4<int>, vec, VecArray)           \
+    CLASS(array, "V4fArray", Veriv::Vec4<float>, vec, VecArray)         \
+    CLASS(array, "V4dArray", Veriv::Vec4<double>, vec, VecArray)
 
 namespace Vexel {
 
@@ -64,6 +53,8 @@ template <class V>
 VectorPythonClass<V> register_Vec();
 template <class V>
 boost::python::class_<FixedArray<V>> register_VecArray();
+
+VEXEL_VECTOR_CLASSES(VEXEL_DECLARE_CLASS_NAME, VEXEL_NO_ROW)
 
 } // namespace Vexel
 

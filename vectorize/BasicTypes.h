@@ -4,7 +4,8 @@
 namespace Vexel {
 
 // Creates the nine primitive array classes, BoolArray to DoubleArray, in the
-// current Python module.
+// current Python module: the rows of BasicTypesClassTable.h in their order,
+// for a module that makes them without the class tables.
 void register_basicTypes();
 
 } // namespace Vexel

@@ -13,12 +13,13 @@
 //                                        // without the test
 //
 // A task of such an operation, in place or with a result, runs up to its
-// first failing index (VectorizedDispatch.h, core/FailingIndexTask.h). The
-// divisions are not named: their divisors are refused before anything is
-// computed (DivisorCheck.h). An operation that can raise and is not named
-// here (the integer vectors' point products with a 4x4 matrix, whose w may
-// be 0) has a result and no in-place form: what it leaves is only its
-// exception, which the pool takes from the lowest failing range.
+// first failing index (VectorizedDispatch.h, core/FailingIndexTask.h); the
+// tasks of every other operation are plain tasks. The divisions are not
+// named: their divisors are refused before anything is computed
+// (DivisorCheck.h). An operation that can raise and is not named here (the
+// integer vectors' point products with a 4x4 matrix, whose w may be 0) has
+// a result and no in-place form: what it leaves is only its exception,
+// which the pool takes from the lowest failing range.
 
 namespace Vexel {
 
@@ -28,25 +29,6 @@ struct ElementFailure
     static constexpr bool possible = false;
 };
 
-namespace detail {
-
-template <class Op, bool Possible = ElementFailure<Op>::possible>
-struct UnfailingOf
-{
-    using type = Op;
-};
-
-template <class Op>
-struct UnfailingOf<Op, true>
-{
-    using type = typename ElementFailure<Op>::Unfailing;
-};
-
-// What an index that is known not to fail runs.
-template <class Op>
-using Unfailing = typename UnfailingOf<Op>::type;
-
-} // namespace detail
 } // namespace Vexel
 
 #endif

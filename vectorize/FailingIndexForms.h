@@ -1,61 +1,46 @@
 #ifndef VEXEL_FAILINGINDEXFORMS_H
 #define VEXEL_FAILINGINDEXFORMS_H
 
-// The failing-index forms (core/FailingIndexTask.h) of a vectorized task of
-// Op, from three members of the task Derived:
-//
-//   run<Form>(start, end)       the task's loop with element operation Form;
-//   search<Failure>(start, end) the first index Failure::fails, or end;
-//   searchPays()                whether, on one thread, the search and the
-//                               unfailing form take less time than the loop
-//                               with the test: over unmasked operands of
-//                               stride 1 they run as vector instructions,
-//                               through masks and strides they do not.
-//
-// For an operation that cannot raise no index fails.
+// The failing-index forms (core/FailingIndexTask.h) of a vectorized task
+// whose element operation Op can raise (ElementFailure.h), made by the
+// dispatch around the task (VectorizedDispatch.h), so that the tasks of
+// the other operations carry none of them. From the task they take its
+// loop, run<Form>(start, end) with element operation Form, and the
+// operands it holds, which the search reads (FailingIndexLoops.h).
 
 #include <core/FailingIndexTask.h>
 
 #include <cstddef>
 
 #include "ElementFailure.h"
+#include "FailingIndexLoops.h"
 
 namespace Vexel {
 namespace detail {
 
-template <class Derived, class Op>
-struct FailingIndexForms : public FailingIndexTask
+template <class Op, class TaskType>
+class FailingIndexForms final : public FailingIndexTask
 {
-    void execute(size_t start, size_t end) override { derived().template run<Op>(start, end); }
+  public:
+    explicit FailingIndexForms(TaskType& task) : m_task(task) { indexNs = task.indexNs; }
+
+    void execute(size_t start, size_t end) override { m_task.template run<Op>(start, end); }
 
     void executeWithoutFailure(size_t start, size_t end) override
     {
-        derived().template run<Unfailing<Op>>(start, end);
+        m_task.template run<typename Failure::Unfailing>(start, end);
     }
 
     size_t firstFailingIndex(size_t start, size_t end) override
     {
-        if constexpr (ElementFailure<Op>::possible)
-            return derived().template search<ElementFailure<Op>>(start, end);
-        else
-            return end;
+        return findFailingIndexOfTask<Failure, runsSelectedPositionLoops<TaskType>>(m_task, start, end);
     }
 
-    void executeInIndexOrder(size_t start, size_t end) override
-    {
-        if (!derived().searchPays())
-        {
-            execute(start, end);
-            return;
-        }
-        const size_t failing = firstFailingIndex(start, end);
-        executeWithoutFailure(start, failing);
-        if (failing < end)
-            execute(failing, end);
-    }
+    bool searchPays() override { return searchVectorizes(m_task); }
 
   private:
-    Derived& derived() { return static_cast<Derived&>(*this); }
+    using Failure = ElementFailure<Op>;
+    TaskType& m_task;
 };
 
 } // namespace detail

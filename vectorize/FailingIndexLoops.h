@@ -6,7 +6,8 @@
 // the tasks (VectorizedElementLoops.h). Over unit-stride operands blocks of
 // the range are tested whole, without an early exit, so that the test
 // vectorizes, and only a block that holds a failing index is tested again
-// index by index.
+// index by index. findFailingIndexOfTask is the search of any vectorized
+// task, written once over the operands it holds.
 
 #include <cstddef>
 #include <type_traits>
@@ -15,6 +16,7 @@
 
 #include "UnitStrideLoops.h"
 #include "VectorizedAccess.h"
+#include "VectorizedElementLoops.h"
 #include "VectorizedOperands.h"
 
 namespace Vexel {
@@ -80,6 +82,35 @@ size_t findFailingSelectedPosition(OperandTypes<Self, Args...>, size_t start, si
                                            StridedAccess<Args>::maskedAtPositions(args, positions)...);
     return findFailingIndexOf<Failure>(start, end, StridedAccess<Self>::masked(self),
                                        StridedAccess<Args>::atPositions(args, positions)...);
+}
+
+// The first failing index of [start, end) of a task that holds the
+// operands, or end: the operands its loop passes to the element operation,
+// besides a result. AtSelectedPositions: the task runs
+// runSelectedPositionLoops.
+template <class Failure, bool AtSelectedPositions, class... Operands>
+size_t findFailingIndexOfTask(OperandFields<Operands...>& task, size_t start, size_t end)
+{
+    size_t found = end;
+    task.apply([&](auto&... operands) {
+        if constexpr (AtSelectedPositions)
+            found = findFailingSelectedPosition<Failure>(OperandTypes<Operands...>(), start, end, operands...);
+        else
+            found = findFailingIndex<Failure>(OperandTypes<Operands...>(), start, end, operands...);
+    });
+    return found;
+}
+
+// Whether the search of a task runs as vector instructions: over unmasked
+// operands of stride 1 (a masked self is masked). Through masks and
+// strides the search and the loop without the test take longer on one
+// thread than the loop with the test.
+template <class... Operands>
+bool searchVectorizes(OperandFields<Operands...>& task)
+{
+    bool vectorizes = false;
+    task.apply([&](auto&... operands) { vectorizes = !hasMaskedArgument(operands...) && allUnitStride(operands...); });
+    return vectorizes;
 }
 
 } // namespace detail

@@ -147,6 +147,11 @@ void runSelectedPositionLoops(OperandTypes<Self, Args...>, size_t start, size_t 
                            StridedAccess<Args>::atPositions(args, positions)...);
 }
 
+// Whether a task type runs runSelectedPositionLoops: its header says so by
+// a specialisation.
+template <class TaskType>
+inline constexpr bool runsSelectedPositionLoops = false;
+
 } // namespace detail
 } // namespace Vexel
 

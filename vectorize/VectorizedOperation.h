@@ -6,14 +6,13 @@
 // their declared types (references to arrays and to method scalars; copies
 // of by-value scalars). The result is a new array, or a plain value for a
 // call of scalars alone. The loops are those of VectorizedElementLoops.h,
-// with the result as the first operand.
-//
-// A failing-index task (FailingIndexForms.h).
+// with the result as the first operand; run<Form> is the loop with another
+// element operation (the failing-index forms, FailingIndexForms.h).
+
+#include <core/Task.h>
 
 #include <cstddef>
 
-#include "FailingIndexForms.h"
-#include "FailingIndexLoops.h"
 #include "IndexWork.h"
 #include "VectorizedAccess.h"
 #include "VectorizedElementLoops.h"
@@ -23,14 +22,14 @@ namespace Vexel {
 namespace detail {
 
 template <class Op, class Result, class... Args>
-struct VectorizedOperation : public FailingIndexForms<VectorizedOperation<Op, Result, Args...>, Op>,
-                             public ResultField<Result>,
-                             public OperandFields<Args...>
+struct VectorizedOperation : public Task, public ResultField<Result>, public OperandFields<Args...>
 {
     VectorizedOperation(Result& result, Args... args)
         : ResultField<Result>{result}, OperandFields<Args...>(args...)
     {
     }
+
+    void execute(size_t start, size_t end) override { run<Op>(start, end); }
 
     template <class Form>
     void run(size_t start, size_t end)
@@ -39,25 +38,6 @@ struct VectorizedOperation : public FailingIndexForms<VectorizedOperation<Op, Re
             runElementLoops<StoreResult<Form>>(OperandTypes<Result&, Args...>(), start, end, this->m_result,
                                                args...);
         });
-    }
-
-    template <class Failure>
-    size_t search(size_t start, size_t end)
-    {
-        size_t found = end;
-        this->apply([&](auto&... args) {
-            found = findFailingIndex<Failure>(OperandTypes<Args...>(), start, end, args...);
-        });
-        return found;
-    }
-
-    bool searchPays()
-    {
-        bool pays = false;
-        this->apply([&](auto&... args) {
-            pays = !hasMaskedArgument(this->m_result, args...) && allUnitStride(this->m_result, args...);
-        });
-        return pays;
     }
 
     double estimatedIndexNs()

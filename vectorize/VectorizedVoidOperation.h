@@ -6,13 +6,13 @@
 // first operand. The masked form serves a masked self whose argument is as
 // long as the whole array the mask was applied to: self's i-th selected
 // element meets the argument element at that element's own position.
-//
-// Both are failing-index tasks (FailingIndexForms.h).
+// run<Form> is the loop with another element operation (the failing-index
+// forms, FailingIndexForms.h).
+
+#include <core/Task.h>
 
 #include <cstddef>
 
-#include "FailingIndexForms.h"
-#include "FailingIndexLoops.h"
 #include "IndexWork.h"
 #include "VectorizedAccess.h"
 #include "VectorizedElementLoops.h"
@@ -22,10 +22,11 @@ namespace Vexel {
 namespace detail {
 
 template <class Op, class Self, class... Args>
-struct VectorizedVoidOperation : public FailingIndexForms<VectorizedVoidOperation<Op, Self, Args...>, Op>,
-                                 public OperandFields<Self, Args...>
+struct VectorizedVoidOperation : public Task, public OperandFields<Self, Args...>
 {
     explicit VectorizedVoidOperation(Self self, Args... args) : OperandFields<Self, Args...>(self, args...) {}
+
+    void execute(size_t start, size_t end) override { run<Op>(start, end); }
 
     template <class Form>
     void run(size_t start, size_t end)
@@ -33,23 +34,6 @@ struct VectorizedVoidOperation : public FailingIndexForms<VectorizedVoidOperatio
         this->apply([&](auto&... operands) {
             runElementLoops<ChangeInPlace<Form>>(OperandTypes<Self, Args...>(), start, end, operands...);
         });
-    }
-
-    template <class Failure>
-    size_t search(size_t start, size_t end)
-    {
-        size_t found = end;
-        this->apply([&](auto&... operands) {
-            found = findFailingIndex<Failure>(OperandTypes<Self, Args...>(), start, end, operands...);
-        });
-        return found;
-    }
-
-    bool searchPays()
-    {
-        bool pays = false;
-        this->apply([&](auto&... operands) { pays = !hasMaskedArgument(operands...) && allUnitStride(operands...); });
-        return pays;
     }
 
     double estimatedIndexNs()
@@ -63,11 +47,11 @@ struct VectorizedVoidOperation : public FailingIndexForms<VectorizedVoidOperatio
 // Self is a masked reference by construction; only the arguments' own masks
 // are tested.
 template <class Op, class Self, class... Args>
-struct VectorizedMaskedVoidOperation
-    : public FailingIndexForms<VectorizedMaskedVoidOperation<Op, Self, Args...>, Op>,
-      public OperandFields<Self, Args...>
+struct VectorizedMaskedVoidOperation : public Task, public OperandFields<Self, Args...>
 {
     explicit VectorizedMaskedVoidOperation(Self self, Args... args) : OperandFields<Self, Args...>(self, args...) {}
+
+    void execute(size_t start, size_t end) override { run<Op>(start, end); }
 
     template <class Form>
     void run(size_t start, size_t end)
@@ -77,18 +61,6 @@ struct VectorizedMaskedVoidOperation
         });
     }
 
-    template <class Failure>
-    size_t search(size_t start, size_t end)
-    {
-        size_t found = end;
-        this->apply([&](auto&... operands) {
-            found = findFailingSelectedPosition<Failure>(OperandTypes<Self, Args...>(), start, end, operands...);
-        });
-        return found;
-    }
-
-    static bool searchPays() { return false; }
-
     double estimatedIndexNs()
     {
         double ns = 0;
@@ -96,6 +68,9 @@ struct VectorizedMaskedVoidOperation
         return ns;
     }
 };
+
+template <class Op, class Self, class... Args>
+inline constexpr bool runsSelectedPositionLoops<VectorizedMaskedVoidOperation<Op, Self, Args...>> = true;
 
 template <class Op, class Arg1>
 using VectorizedVoidOperation0 = VectorizedVoidOperation<Op, Arg1>;

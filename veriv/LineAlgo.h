@@ -57,6 +57,29 @@ Vec3<T> closestVertex(const Vec3<T>& v0, const Vec3<T>& v1, const Vec3<T>& v2, c
     return nearest;
 }
 
+// The barycentric coordinate of the opposite vertex at a point p in a
+// triangle's plane: the parts of p - start and of opposite - start
+// perpendicular to the edge that leaves start, the first measured along the
+// second. False, with coordinate untouched, where p lies outside the
+// triangle's strip across that edge (before the edge or beyond the opposite
+// vertex).
+template <class T>
+bool coordinateAcrossEdge(const Vec3<T>& edge, const Vec3<T>& start, const Vec3<T>& opposite, const Vec3<T>& p,
+                          T& coordinate)
+{
+    const Vec3<T> unit = edge.normalized();
+    const Vec3<T> toP = p - start;
+    const Vec3<T> toOpposite = opposite - start;
+    const Vec3<T> acrossP = toP - unit * unit.dot(toP);
+    const Vec3<T> acrossOpposite = toOpposite - unit * unit.dot(toOpposite);
+    const T along = acrossP.dot(acrossOpposite);
+    const T whole = acrossOpposite.dot(acrossOpposite);
+    if (!(along >= T(0) && along <= whole))
+        return false;
+    coordinate = along / whole;
+    return true;
+}
+
 // Where line meets the triangle (v0, v1, v2), inside or on an edge: pt, its
 // barycentric coordinates (pt = v0 * b.x + v1 * b.y + v2 * b.z) and whether
 // the line meets the triangle against its normal (v2 - v1) x (v1 - v0).
@@ -80,31 +103,10 @@ bool intersect(const Line3<T>& line, const Vec3<T>& v0, const Vec3<T>& v1, const
 
     const Vec3<T> hit = line.pos + line.dir * (d / nd);
 
-    // The coordinate of v2, measured across edge0 in the triangle's plane.
-    const Vec3<T> en = edge0.normalized();
-    const Vec3<T> a = hit - v0;
-    const Vec3<T> b = v2 - v0;
-    const Vec3<T> c = a - en * en.dot(a);
-    const Vec3<T> e = b - en * en.dot(b);
-    const T ce = c.dot(e);
-    const T ee = e.dot(e);
-    if (!(ce >= T(0) && ce <= ee))
-        return false;
-
-    // The coordinate of v0, measured across edge1.
-    const Vec3<T> en1 = edge1.normalized();
-    const Vec3<T> f = hit - v1;
-    const Vec3<T> g = v0 - v1;
-    const Vec3<T> h = f - en1 * en1.dot(f);
-    const Vec3<T> k = g - en1 * en1.dot(g);
-    const T hk = h.dot(k);
-    const T kk = k.dot(k);
-    if (!(hk >= T(0) && hk <= kk))
-        return false;
-
+    // The coordinates of v2 (across edge0) and of v0 (across edge1).
     Vec3<T> bary;
-    bary.z = ce / ee;
-    bary.x = hk / kk;
+    if (!coordinateAcrossEdge(edge0, v0, v2, hit, bary.z) || !coordinateAcrossEdge(edge1, v1, v0, hit, bary.x))
+        return false;
     bary.y = T(1) - bary.x - bary.z;
     if (bary.y < T(0))
         return false;

@@ -5,11 +5,11 @@
 //
 // rotationMatrix(from, to): the rotation by the smallest angle that turns
 // the direction of from into the direction of to. Opposite directions turn
-// by pi about fixedPerpendicular(from); a zero direction gives the identity.
+// by pi about perpendicularUnit(from); a zero direction gives the identity.
 //
 // alignZAxisWithTargetDir(target, up): rows (u x t, u, t), with t the
 // target normalized ((0, 0, 1) for a zero target) and u the up direction
-// made perpendicular to t and normalized (fixedPerpendicular(t) when up is
+// made perpendicular to t and normalized (perpendicularUnit(t) when up is
 // parallel to t or zero). So (0, 0, 1) * M = t, (0, 1, 0) * M = u, det +1.
 //
 // rotationMatrixWithUpDir(from, to, up): the identity for a zero from;
@@ -19,30 +19,11 @@
 // perpendicular to to.
 
 #include "Matrix44.h"
+#include "Perpendicular.h"
 #include "Vec3.h"
 #include "VerivLimits.h"
 
-#include <cmath>
-
 namespace Veriv {
-
-// A unit vector perpendicular to the unit vector v: v crossed with the axis
-// along which v has its smallest component (the first such axis).
-template <class T>
-Vec3<T> fixedPerpendicular(const Vec3<T>& v)
-{
-    const T ax = std::abs(v.x), ay = std::abs(v.y), az = std::abs(v.z);
-    Vec3<T> axis(0, 0, 0);
-    if (ax <= ay && ax <= az)
-        axis.x = 1;
-    else if (ay <= az)
-        axis.y = 1;
-    else
-        axis.z = 1;
-    Vec3<T> p = v.cross(axis);
-    p.normalize();
-    return p;
-}
 
 // The rotation matrix of the unit quaternion (r, v).
 template <class T>
@@ -70,7 +51,7 @@ Matrix44<T> rotationMatrix(const Vec3<T>& fromDir, const Vec3<T>& toDir)
     Vec3<T> h = f + t;
     const T hLength = h.length();
     if (!(hLength > T(4) * Limits<T>::epsilon()))
-        return unitQuaternionMatrix(T(0), fixedPerpendicular(f));
+        return unitQuaternionMatrix(T(0), perpendicularUnit(f));
     h = h / hLength;
     return unitQuaternionMatrix(f.dot(h), f.cross(h));
 }
@@ -84,7 +65,7 @@ Matrix44<T> alignZAxisWithTargetDir(Vec3<T> targetDir, Vec3<T> upDir)
     const T upLength = upDir.length();
     Vec3<T> up = upDir - targetDir * upDir.dot(targetDir);
     if (!(up.length() > T(8) * Limits<T>::epsilon() * upLength))
-        up = fixedPerpendicular(targetDir);
+        up = perpendicularUnit(targetDir);
     up.normalize();
     const Vec3<T> side = up.cross(targetDir);
     return Matrix44<T>(side.x, side.y, side.z, 0, up.x, up.y, up.z, 0, targetDir.x, targetDir.y, targetDir.z, 0,

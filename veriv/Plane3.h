@@ -8,9 +8,8 @@
 
 #include "Line3.h"
 #include "Matrix44.h"
+#include "Perpendicular.h"
 #include "Vec3.h"
-
-#include <cmath>
 
 namespace Veriv {
 
@@ -100,18 +99,7 @@ template <class T>
 Plane3<T> operator*(const Plane3<T>& plane, const Matrix44<T>& m)
 {
     const Vec3<T>& n = plane.normal;
-
-    // The coordinate axis least aligned with the normal.
-    const T ax = std::abs(n.x), ay = std::abs(n.y), az = std::abs(n.z);
-    Vec3<T> axis(T(0));
-    if (ax <= ay && ax <= az)
-        axis.x = T(1);
-    else if (ay <= az)
-        axis.y = T(1);
-    else
-        axis.z = T(1);
-
-    const Vec3<T> a = n.cross(axis);
+    const Vec3<T> a = n.cross(leastAlignedAxis(n));
     const Vec3<T> b = n.cross(a);
     const Vec3<T> point = n * plane.distance;
 

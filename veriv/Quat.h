@@ -18,6 +18,7 @@
 #include "LibraryIndependentMath.h"
 #include "Matrix33.h"
 #include "Matrix44.h"
+#include "Perpendicular.h"
 #include "RotationAxes.h"
 #include "Vec3.h"
 
@@ -172,7 +173,7 @@ Quat<T>& Quat<T>::setRotation(const Vec3<T>& from, const Vec3<T>& to)
     {
         // Opposite directions (or as good as): any perpendicular axis.
         r = T(0);
-        v = rotation::perpendicularUnit(f);
+        v = perpendicularUnit(f);
         return *this;
     }
     r = sinHalf;

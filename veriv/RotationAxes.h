@@ -12,7 +12,6 @@
 
 #include "Matrix33.h"
 #include "Matrix44.h"
-#include "Vec3.h"
 
 #include <cmath>
 
@@ -59,25 +58,6 @@ Matrix44<T> embed(const Matrix33<T>& a)
         for (int c = 0; c < 3; ++c)
             m[r][c] = a[r][c];
     return m;
-}
-
-// A unit vector perpendicular to the unit vector f: f crossed with the
-// coordinate axis along which f has its smallest absolute component (the
-// first of equal ones).
-template <class T>
-Vec3<T> perpendicularUnit(const Vec3<T>& f)
-{
-    const T ax = std::fabs(f.x);
-    const T ay = std::fabs(f.y);
-    const T az = std::fabs(f.z);
-    Vec3<T> axis(T(0));
-    if (ax <= ay && ax <= az)
-        axis.x = T(1);
-    else if (ay <= az)
-        axis.y = T(1);
-    else
-        axis.z = T(1);
-    return f.cross(axis).normalized();
 }
 
 // sin(x) / x, 1 at 0.

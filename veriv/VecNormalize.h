@@ -44,16 +44,6 @@ inline constexpr const char* nullVecMessage = "Cannot normalize null vector.";
 inline constexpr const char* intVecNormalizeMessage =
     "Cannot normalize an integer vector unless it is parallel to a principal axis";
 
-template <class V>
-inline bool isNullVec(const V& v)
-{
-    using T = typename V::BaseType;
-    for (int i = 0; i < V::dimensions(); ++i)
-        if (v[i] != T(0))
-            return false;
-    return true;
-}
-
 // Whether an integer vector has two or more non-zero components, the
 // vectors that normalizeAlongAxis refuses; and each component becoming its
 // sign (1, -1 or 0), what normalizeAlongAxis makes of any other. Both visit
@@ -81,9 +71,10 @@ inline void takeAxisSigns(V& v)
 
 // isOffAxis, then takeAxisSigns, written with branches: in the loop of one
 // thread over many vectors the compiler then specializes each step by the
-// components found zero, which is faster there than the forms above.
+// components found zero, which is faster there than the forms above. False,
+// with nothing written, for the zero vector.
 template <class V>
-inline void normalizeAlongAxis(V& v)
+inline bool normalizeAlongAxis(V& v)
 {
     using T = typename V::BaseType;
     int nonZero = 0;
@@ -92,8 +83,11 @@ inline void normalizeAlongAxis(V& v)
             ++nonZero;
     if (nonZero > 1)
         Zid::throwExc<IntVecNormalizeExc>(intVecNormalizeMessage);
+    if (nonZero == 0)
+        return false;
     for (int i = 0; i < V::dimensions(); ++i)
         v[i] = v[i] > T(0) ? T(1) : (v[i] < T(0) ? T(-1) : T(0));
+    return true;
 }
 
 template <class V>
@@ -103,75 +97,55 @@ inline void divideByLength(V& v, typename V::BaseType length)
         v[i] = wrapDiv(v[i], length);
 }
 
+// The normalization that every form shares: false, with nothing written,
+// for a vector of length 0 (a signed integer one: the zero vector), which
+// each form treats in its own way.
 template <class V>
-inline void vectorNormalize(V& v)
+inline bool normalizeUnlessNull(V& v)
 {
     using T = typename V::BaseType;
     if constexpr (hasIntegerLength<T>)
     {
-        normalizeAlongAxis(v);
+        return normalizeAlongAxis(v);
     }
     else
     {
         const T length = vectorLength(v);
-        if (length != T(0))
-            divideByLength(v, length);
+        if (length == T(0))
+            return false;
+        divideByLength(v, length);
+        return true;
     }
+}
+
+template <class V>
+inline void vectorNormalize(V& v)
+{
+    normalizeUnlessNull(v);
 }
 
 template <class V>
 inline void vectorNormalizeExc(V& v)
 {
-    using T = typename V::BaseType;
-    if constexpr (hasIntegerLength<T>)
-    {
-        if (isNullVec(v))
-            Zid::throwExc<NullVecExc>(nullVecMessage);
-        normalizeAlongAxis(v);
-    }
-    else
-    {
-        const T length = vectorLength(v);
-        if (length == T(0))
-            Zid::throwExc<NullVecExc>(nullVecMessage);
-        divideByLength(v, length);
-    }
+    if (!normalizeUnlessNull(v))
+        Zid::throwExc<NullVecExc>(nullVecMessage);
 }
 
 template <class V>
 inline void vectorNormalizeNonNull(V& v)
 {
-    using T = typename V::BaseType;
-    if constexpr (hasIntegerLength<T>)
-    {
-        normalizeAlongAxis(v);
-    }
+    if constexpr (std::is_integral_v<typename V::BaseType>)
+        vectorNormalize(v);
     else
-    {
-        const T length = vectorLength(v);
-        if constexpr (std::is_integral_v<T>)
-            if (length == T(0))
-                return;
-        divideByLength(v, length);
-    }
+        divideByLength(v, vectorLength(v));
 }
 
 template <class V>
 inline V vectorNormalized(const V& v)
 {
-    using T = typename V::BaseType;
     V r(v);
-    if constexpr (hasIntegerLength<T>)
-    {
-        normalizeAlongAxis(r);
-    }
-    else
-    {
-        const T length = vectorLength(v);
-        if (length == T(0))
-            return V(T(0));
-        divideByLength(r, length);
-    }
+    if (!normalizeUnlessNull(r))
+        return V(typename V::BaseType(0));
     return r;
 }
 
@@ -193,7 +167,7 @@ inline V vectorNormalizedNonNull(const V& v)
     else
     {
         V r(v);
-        divideByLength(r, vectorLength(v));
+        vectorNormalizeNonNull(r);
         return r;
     }
 }

@@ -58,9 +58,10 @@ const bp::object& vectorModule()
     return module;
 }
 
-bp::object makeVector(const char* className, double x, double y, double z)
+template <class V>
+bp::object makeVector(double x, double y, double z)
 {
-    return vectorModule().attr(className)(x, y, z);
+    return vectorModule().attr(Vexel::pythonClassName<V>())(x, y, z);
 }
 
 template <class V, class F>
@@ -80,31 +81,31 @@ std::string errorOf(F read)
 TEST(ExtractVec3, ReadsTheThreeBoundClassesConvertingComponents)
 {
     Vec3<short> s(0, 0, 0);
-    ASSERT_TRUE(Vexel::extractVec3(makeVector("V3i", 70000, -1, 5).ptr(), s));
+    ASSERT_TRUE(Vexel::extractVec3(makeVector<Vec3<int>>(70000, -1, 5).ptr(), s));
     EXPECT_EQ(s, Vec3<short>(4464, -1, 5));
 
     Vec3<int> i(0, 0, 0);
-    ASSERT_TRUE(Vexel::extractVec3(makeVector("V3f", 1.9, -1.9, 3).ptr(), i));
+    ASSERT_TRUE(Vexel::extractVec3(makeVector<Vec3<float>>(1.9, -1.9, 3).ptr(), i));
     EXPECT_EQ(i, Vec3<int>(1, -1, 3));
 
     Vec3<float> f(0, 0, 0);
-    ASSERT_TRUE(Vexel::extractVec3(makeVector("V3d", 0.1, 0.2, 0.3).ptr(), f));
+    ASSERT_TRUE(Vexel::extractVec3(makeVector<Vec3<double>>(0.1, 0.2, 0.3).ptr(), f));
     EXPECT_EQ(f, Vec3<float>(0.1f, 0.2f, 0.3f));
 
     Vec3<double> d(0, 0, 0);
-    ASSERT_TRUE(Vexel::extractVec3(makeVector("V3i", 16777217, 0, 0).ptr(), d));
+    ASSERT_TRUE(Vexel::extractVec3(makeVector<Vec3<int>>(16777217, 0, 0).ptr(), d));
     EXPECT_EQ(d, Vec3<double>(16777217, 0, 0));
 
     Vec3<unsigned char> c(0, 0, 0);
-    ASSERT_TRUE(Vexel::extractVec3(makeVector("V3i", 257, -1, 2).ptr(), c));
+    ASSERT_TRUE(Vexel::extractVec3(makeVector<Vec3<int>>(257, -1, 2).ptr(), c));
     EXPECT_EQ(c, Vec3<unsigned char>(1, 255, 2));
 }
 
 TEST(ExtractVec3, ReadsADerivedPythonClassAsItsBase)
 {
     bp::dict namespace_;
-    namespace_["V3f"] = vectorModule().attr("V3f");
-    bp::exec("class Derived(V3f):\n    pass\nobject = Derived(1, 2, 3)\n", namespace_, namespace_);
+    namespace_["Base"] = vectorModule().attr(Vexel::pythonClassName<Vec3<float>>());
+    bp::exec("class Derived(Base):\n    pass\nobject = Derived(1, 2, 3)\n", namespace_, namespace_);
     Vec3<double> d(0, 0, 0);
     ASSERT_TRUE(Vexel::extractVec3(bp::object(namespace_["object"]).ptr(), d));
     EXPECT_EQ(d, Vec3<double>(1, 2, 3));
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExtractVec3, DoesNotReadShortVectors)
 {
     Vec3<int> v(-9, -9, -9);
-    EXPECT_FALSE(Vexel::extractVec3(makeVector("V3s", 1, 2, 3).ptr(), v));
+    EXPECT_FALSE(Vexel::extractVec3(makeVector<Vec3<short>>(1, 2, 3).ptr(), v));
     EXPECT_EQ(v, Vec3<int>(-9, -9, -9));
 }
 
@@ -189,7 +190,7 @@ TEST(ExtractVec2, ReadsTwoItemSequencesAndNothingElse)
 
     // No two-component class is bound yet: a Vec3 object is not read.
     Vec2<float> f(-9, -9);
-    EXPECT_FALSE(Vexel::extractVec2(makeVector("V3f", 1, 2, 3).ptr(), f));
+    EXPECT_FALSE(Vexel::extractVec2(makeVector<Vec3<float>>(1, 2, 3).ptr(), f));
 }
 
 } // namespace

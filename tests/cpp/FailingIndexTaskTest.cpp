@@ -2,19 +2,23 @@
 // the pool runs the ranges on and in whatever order: the indices before the
 // first failing one changed, the exception of that one, it and the later
 // ones unchanged. Its ranges below the failing index run without the test,
-// and a search that names an index that does not fail only costs time.
+// a search that names an index that does not fail only costs time, and a
+// range that starts above a failing index already found is not searched.
 
 #include <gtest/gtest.h>
 
 #include <core/FailingIndexTask.h>
 #include <host/HostWorkerPool.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestPools.h"
@@ -33,6 +37,10 @@ struct AddUnlessNegative : FailingIndexTask
     std::vector<int>& values;
     const std::set<size_t>& named;
     std::atomic<size_t> withoutTest{0};
+    std::atomic<size_t> searched{0};
+    // Each untested run's start, with the indices searched by then.
+    std::mutex writesMutex;
+    std::vector<std::pair<size_t, size_t>> writes;
 
     AddUnlessNegative(std::vector<int>& v, const std::set<size_t>& n) : values(v), named(n) {}
 
@@ -48,6 +56,7 @@ struct AddUnlessNegative : FailingIndexTask
 
     size_t firstFailingIndex(size_t start, size_t end) override
     {
+        searched.fetch_add(end - start);
         for (size_t i = start; i < end; ++i)
             if (values[i] < 0 || named.count(i) != 0)
                 return i;
@@ -59,23 +68,29 @@ struct AddUnlessNegative : FailingIndexTask
         for (size_t i = start; i < end; ++i)
             values[i] += 1000;
         withoutTest.fetch_add(end - start);
+        std::lock_guard<std::mutex> lock(writesMutex);
+        writes.emplace_back(start, searched.load());
     }
 };
 
-// Runs a range in parts on the calling thread, the last part first,
-// as a pool may: a part waits in vain for the ones below it.
-struct LastPartFirstPool : WorkerPool
+// Runs a range in seven parts on the calling thread, as a pool may: the
+// first part first, so that each part is written as soon as it is
+// searched, or the last first, so that all but the first are left for the
+// second pass.
+struct InPartsPool : WorkerPool
 {
+    bool lastFirst;
+    explicit InPartsPool(bool lastFirst) : lastFirst(lastFirst) {}
+
     size_t workerCount() override { return 4; }
     bool isWorkerThread() override { return false; }
     void runTask(Task& task, size_t length) override
     {
         const size_t part = (length + 6) / 7;
-        for (size_t start = (length == 0 ? 0 : (length - 1) / part * part);; start -= part)
+        for (size_t k = 0; k < 7; ++k)
         {
-            task.execute(start, std::min(length, start + part), 0);
-            if (start == 0)
-                break;
+            const size_t start = (lastFirst ? 6 - k : k) * part;
+            task.execute(std::min(length, start), std::min(length, start + part), 0);
         }
     }
 };
@@ -85,6 +100,7 @@ struct Outcome
     std::vector<int> values;
     std::string exception;
     size_t withoutTest;
+    size_t searched;
 };
 
 constexpr size_t length = 5000;
@@ -108,6 +124,7 @@ Outcome outcomeOf(const std::set<size_t>& negative, const std::set<size_t>& name
     }
     out.values = values;
     out.withoutTest = task.withoutTest.load();
+    out.searched = task.searched.load();
     return out;
 }
 
@@ -150,10 +167,10 @@ TEST_P(UpToFailure, LeavesTheOneThreadResultWithEveryPool)
 
     HostWorkerPool two(2, 64), four(4, 64), eight(8, 64);
     ThreadTestPool threadPerPart(5);
-    LastPartFirstPool lastFirst;
+    InPartsPool lastFirst(true), firstFirst(false);
     const std::vector<std::pair<const char*, WorkerPool*>> pools = {
-        {"host pool of 2", &two}, {"host pool of 4", &four}, {"host pool of 8", &eight},
-        {"a thread per part", &threadPerPart}, {"last part first", &lastFirst}};
+        {"host pool of 2", &two},       {"host pool of 4", &four},           {"host pool of 8", &eight},
+        {"a thread per part", &threadPerPart}, {"last part first", &lastFirst}, {"first part first", &firstFirst}};
     for (const auto& [name, pool] : pools)
     {
         SCOPED_TRACE(name);
@@ -166,8 +183,35 @@ TEST_P(UpToFailure, LeavesTheOneThreadResultWithEveryPool)
     }
 }
 
+TEST_P(UpToFailure, SearchesNoPartAboveAFailingIndexFound)
+{
+    const FailureCase& c = GetParam();
+    InPartsPool firstFirst(false);
+    const size_t part = (length + 6) / 7;
+    const size_t named = std::min(c.firstFailing, c.named.empty() ? length : *c.named.begin());
+    const size_t searchedEnd = std::min(length, (named / part + 1) * part);
+    EXPECT_EQ(outcomeOf(c.negative, c.named, &firstFirst).searched, searchedEnd);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, UpToFailure, ::testing::ValuesIn(failureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A part whose lower parts are all searched is written by its own thread
+// right after its search, while its elements are in that thread's caches.
+TEST(UpToFailure, APartIsWrittenRightAfterItsSearchOnceTheLowerOnesAreSearched)
+{
+    const std::set<size_t> none;
+    std::vector<int> values(length);
+    AddUnlessNegative task(values, none);
+    InPartsPool firstFirst(false);
+    PoolScope scope(&firstFirst);
+    dispatchUpToFailure(task, length);
+    const size_t part = (length + 6) / 7;
+    std::vector<std::pair<size_t, size_t>> expected;
+    for (size_t k = 0; k < 7; ++k)
+        expected.emplace_back(k * part, std::min(length, (k + 1) * part));
+    EXPECT_EQ(task.writes, expected);
+}
 
 TEST(UpToFailure, AnEmptyRangeRunsNothing)
 {

@@ -6,6 +6,7 @@
 
 #include <core/ArraySum.h>
 #include <core/FixedArray.h>
+#include <core/StringArray.h>
 #include <core/StringTableIndex.h>
 #include <zid/ZidExc.h>
 
@@ -47,17 +48,10 @@ TEST(FixedArrayConstruction, UnallocatableLengthsThrowBadAlloc)
     EXPECT_THROW(FixedArray<int>(3, Py_ssize_t(-5)), std::bad_alloc);
 }
 
-TEST(FixedArrayConstruction, NamesOfThePrimitiveArrays)
+// The names of the module's array classes are their rows' (ClassTableRowsTest);
+// the string-index array, which no row makes, has its own.
+TEST(FixedArrayConstruction, NameOfTheStringIndexArray)
 {
-    EXPECT_STREQ(FixedArray<bool>::name(), "BoolArray");
-    EXPECT_STREQ(FixedArray<signed char>::name(), "SignedCharArray");
-    EXPECT_STREQ(FixedArray<unsigned char>::name(), "UnsignedCharArray");
-    EXPECT_STREQ(FixedArray<short>::name(), "ShortArray");
-    EXPECT_STREQ(FixedArray<unsigned short>::name(), "UnsignedShortArray");
-    EXPECT_STREQ(FixedArray<int>::name(), "IntArray");
-    EXPECT_STREQ(FixedArray<unsigned int>::name(), "UnsignedIntArray");
-    EXPECT_STREQ(FixedArray<float>::name(), "FloatArray");
-    EXPECT_STREQ(FixedArray<double>::name(), "DoubleArray");
     EXPECT_STREQ(FixedArray<StringTableIndex>::name(), "StringTableArray");
 }
 

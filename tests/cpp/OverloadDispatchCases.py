@@ -1,12 +1,14 @@
 """The module's calls of several overloads, for OverloadDispatchTest.cpp.
 
-check(part, dispatch) makes each call three times on fresh operands: with
-the fronts off (dispatch(False)), then twice with them on (the first call
-of a kind learns, the next takes what was learnt), and lists the calls
-whose outcomes differ. part is "members" (every member of several
-overloads of every class, on a fresh receiver), "constructors" (every
-class called) or "functions" (the module's functions of several
-overloads).
+check(part, dispatch, overloaded, share, shares) makes each call three
+times on fresh operands: with the fronts off (dispatch(False)), then twice
+with them on (the first call of a kind learns, the next takes what was
+learnt), and lists the calls whose outcomes differ. part is "members"
+(every member of several overloads of every class, on a fresh receiver),
+"constructors" (every class called) or "functions" (the module's functions
+of several overloads). A part is a list of callables, each with the calls
+made of it; a check takes one share of them, every shares-th from the
+share-th on, so that the shares of a large part can run side by side.
 """
 
 import re
@@ -150,44 +152,37 @@ def calls_of(arity):
                 yield [first, second]
 
 
-def check_members(dispatch, overloaded):
-    differences = []
+def members(overloaded):
     for cls in classes(vexel, set()):
-        make = receiver_of(cls)
+        names = [name for name, value in list(vars(cls).items()) if overloaded(value) and name != "__init__"]
+        make = receiver_of(cls) if names else None
         if make is None:
             continue
-        for name, value in list(vars(cls).items()):
-            if not overloaded(value) or name == "__init__":
-                continue
-            method = getattr(cls, name)
-            for args in calls_of(2):
-                compare(f"{cls.__name__}.{name}", method, [make] + args, dispatch, differences)
-    return differences
+        for name in names:
+            yield f"{cls.__name__}.{name}", getattr(cls, name), [[make] + args for args in calls_of(2)]
 
 
-def check_constructors(dispatch, overloaded):
-    differences = []
+def constructors(overloaded):
     for cls in classes(vexel, set()):
-        for args in calls_of(2):
-            compare(cls.__name__, cls, args, dispatch, differences)
-    return differences
+        yield cls.__name__, cls, list(calls_of(2))
 
 
-def check_functions(dispatch, overloaded):
-    differences = []
+def functions(overloaded):
     few = OPERANDS[:7] + [lambda: vexel.FloatArray(2), lambda: [1, 2], lambda: None]
+    calls = [[a] for a in few] + [[a, b] for a in few for b in few]
+    calls += [[a, b, c] for a in few for b in few[:4] for c in few[:4]]
     for name, value in list(vars(vexel).items()):
-        if not overloaded(value):
-            continue
-        calls = [[a] for a in few] + [[a, b] for a in few for b in few]
-        calls += [[a, b, c] for a in few for b in few[:4] for c in few[:4]]
-        for args in calls:
-            compare(name, value, args, dispatch, differences)
+        if overloaded(value):
+            yield name, value, calls
+
+
+PARTS = {"members": members, "constructors": constructors, "functions": functions}
+
+
+def check(part, dispatch, overloaded, share=0, shares=1):
+    differences = []
+    for index, (name, call, calls) in enumerate(PARTS[part](overloaded)):
+        if index % shares == share:
+            for make_args in calls:
+                compare(name, call, make_args, dispatch, differences)
     return differences
-
-
-PARTS = {"members": check_members, "constructors": check_constructors, "functions": check_functions}
-
-
-def check(part, dispatch, overloaded):
-    return PARTS[part](dispatch, overloaded)

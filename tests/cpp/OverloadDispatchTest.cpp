@@ -91,8 +91,8 @@ TEST(OverloadDispatch, CallsOfMixedAritiesAndDefaultsAreAsWithoutFronts)
 }
 
 // The module's calls compared by tests/cpp/OverloadDispatchCases.py:
-// check(part, dispatch, overloaded) gives a list of the calls whose
-// outcomes differ.
+// check(part, dispatch, overloaded, share, shares) gives a list of the
+// calls whose outcomes differ, in one share of the part.
 PyObject* switchDispatch(PyObject*, PyObject* on)
 {
     setOverloadFronts(PyObject_IsTrue(on) == 1);
@@ -108,7 +108,15 @@ PyObject* isOverloaded(PyObject*, PyObject* object)
 PyMethodDef s_switch{"dispatch", &switchDispatch, METH_O, nullptr};
 PyMethodDef s_overloaded{"overloaded", &isOverloaded, METH_O, nullptr};
 
-std::vector<std::string> differencesOf(const char* part)
+// A part of the module's calls, or one share of it.
+struct CallShare
+{
+    const char* part;
+    int share;
+    int shares;
+};
+
+std::vector<std::string> differencesOf(const CallShare& calls)
 {
     bp::object sys{bp::handle<>(PyImport_ImportModule("sys"))};
     bp::object path = sys.attr("path");
@@ -124,13 +132,14 @@ std::vector<std::string> differencesOf(const char* part)
     bp::object module{cases};
     bp::object dispatch{bp::handle<>(PyCFunction_New(&s_switch, nullptr))};
     bp::object overloaded{bp::handle<>(PyCFunction_New(&s_overloaded, nullptr))};
-    bp::handle<> differences(bp::allow_null(PyObject_CallFunction(bp::object(module.attr("check")).ptr(), "sOO",
-                                                                  part, dispatch.ptr(), overloaded.ptr())));
+    bp::handle<> differences(bp::allow_null(PyObject_CallFunction(bp::object(module.attr("check")).ptr(), "sOOii",
+                                                                  calls.part, dispatch.ptr(), overloaded.ptr(),
+                                                                  calls.share, calls.shares)));
     setOverloadFronts(true);
     if (!differences)
     {
         PyErr_Print();
-        ADD_FAILURE() << "the check of " << part << " raised";
+        ADD_FAILURE() << "the check of " << calls.part << " raised";
         return {};
     }
     std::vector<std::string> seen;
@@ -139,9 +148,34 @@ std::vector<std::string> differencesOf(const char* part)
     return seen;
 }
 
-class ModuleCalls : public ::testing::TestWithParam<const char*>
+class ModuleCalls : public ::testing::TestWithParam<CallShare>
 {
 };
+
+// The members' calls are by far the most: in one entry they take minutes
+// under the sanitizers, so they are split into shares that ctest runs side
+// by side. Four: more would each take less time, but under the sanitizers
+// each share is a process of some 0.9 GB, and ctest starts them all at once
+// beside the other entries.
+constexpr int s_memberShares = 4;
+
+std::vector<CallShare> callShares()
+{
+    std::vector<CallShare> shares;
+    for (int share = 0; share < s_memberShares; ++share)
+        shares.push_back({"members", share, s_memberShares});
+    shares.push_back({"constructors", 0, 1});
+    shares.push_back({"functions", 0, 1});
+    return shares;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<CallShare>& info)
+{
+    const CallShare& calls = info.param;
+    if (calls.shares == 1)
+        return calls.part;
+    return std::string(calls.part) + "_" + std::to_string(calls.share + 1) + "_of_" + std::to_string(calls.shares);
+}
 
 TEST_P(ModuleCalls, AreAsWithoutFronts)
 {
@@ -151,7 +185,6 @@ TEST_P(ModuleCalls, AreAsWithoutFronts)
     EXPECT_TRUE(differences.empty()) << differences.size() << " calls differ";
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, ModuleCalls, ::testing::Values("members", "constructors", "functions"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Parts, ModuleCalls, ::testing::ValuesIn(callShares()), nameOf);
 
 } // namespace

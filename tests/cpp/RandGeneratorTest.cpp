@@ -8,7 +8,7 @@
 #include <Python.h>
 #include <boost/python.hpp>
 
-#include <functions/RandRegister.h>
+#include <functions/FunctionsClassTable.h>
 #include <veriv/Rand32.h>
 #include <veriv/Rand48.h>
 #include <veriv/RandDraws.h>
@@ -121,7 +121,8 @@ TEST(RandGeneratorTest, WrapHandsACopyToPython)
     Veriv::Rand32 source(11);
     source.nexti();
     bp::object wrapped(bp::handle<>(Vexel::Rand32::wrap(source)));
-    EXPECT_TRUE(PyObject_IsInstance(wrapped.ptr(), bp::object(module.attr("Rand32")).ptr()));
+    const bp::object class32 = module.attr(Vexel::pythonClassName<Veriv::Rand32>());
+    EXPECT_TRUE(PyObject_IsInstance(wrapped.ptr(), class32.ptr()));
     Veriv::Rand32 expected = source;
     const unsigned long fromPython = bp::extract<unsigned long>(wrapped.attr("nexti")());
     EXPECT_EQ(fromPython, expected.nexti());
@@ -130,7 +131,8 @@ TEST(RandGeneratorTest, WrapHandsACopyToPython)
 
     Veriv::Rand48 source48(12);
     bp::object wrapped48(bp::handle<>(Vexel::Rand48::wrap(source48)));
-    EXPECT_TRUE(PyObject_IsInstance(wrapped48.ptr(), bp::object(module.attr("Rand48")).ptr()));
+    const bp::object class48 = module.attr(Vexel::pythonClassName<Veriv::Rand48>());
+    EXPECT_TRUE(PyObject_IsInstance(wrapped48.ptr(), class48.ptr()));
     const long first = bp::extract<long>(wrapped48.attr("nexti")());
     EXPECT_EQ(first, source48.nexti());
 }

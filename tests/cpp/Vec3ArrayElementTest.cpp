@@ -90,15 +90,6 @@ TYPED_TEST(Vec3ElementTest, ConvertingConstructorNarrowsEveryComponent)
     EXPECT_EQ(converted[0].y, static_cast<T>(std::is_integral_v<T> ? 4 : 4.25));
 }
 
-TEST(Vec3ElementNames, EveryBaseTypeNamesItsArrayClass)
-{
-    EXPECT_STREQ(FixedArray<Vec3<unsigned char>>::name(), "V3cArray");
-    EXPECT_STREQ(FixedArray<Vec3<short>>::name(), "V3sArray");
-    EXPECT_STREQ(FixedArray<Vec3<int>>::name(), "V3iArray");
-    EXPECT_STREQ(FixedArray<Vec3<float>>::name(), "V3fArray");
-    EXPECT_STREQ(FixedArray<Vec3<double>>::name(), "V3dArray");
-}
-
 // --- the view constructor that follows a layout --------------------------------
 
 TEST(FixedArrayLayoutView, TakesLengthHandleAndMaskOfTheLayoutSource)

@@ -128,7 +128,11 @@ TEST(LineTriangle, ExampleTriangleFromAboveAndBelow)
 TEST(LineTriangle, MissesLeaveTheOutputsUnwritten)
 {
     const V v0(0, 0, 0), v1(1, 0, 0), v2(0, 1, 0);
-    const L misses[] = {L(V(0, 0, 1), V(1, 1, 1)), L(V(2, 2, 5), V(2, 2, 4)), L(V(0.6, 0.6, 5), V(0.6, 0.6, 4))};
+    // Parallel to the plane; outside across v0-v1 (below it, beyond v2);
+    // outside across v1-v2 (beyond it, past v0); past v0-v2.
+    const L misses[] = {L(V(0, 0, 1), V(1, 1, 1)),           L(V(0.5, -0.1, 5), V(0.5, -0.1, 4)),
+                        L(V(2, 2, 5), V(2, 2, 4)),           L(V(0.6, 0.6, 5), V(0.6, 0.6, 4)),
+                        L(V(-0.2, 0.1, 5), V(-0.2, 0.1, 4)), L(V(-0.1, 0.5, 5), V(-0.1, 0.5, 4))};
     for (const L& line : misses)
     {
         V pt(9, 9, 9), bary(8, 8, 8);

@@ -7,6 +7,7 @@ import signal
 import subprocess
 
 import vexel
+from child_pool import child_environment
 
 PYTHON = "/usr/bin/python3"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -53,7 +54,7 @@ def name_of(cls):
 def run_child(code, timeout=120, env=None):
     """Runs code in a fresh interpreter with this one's module path; returns
     the finished process (its status and both outputs)."""
-    child_env = dict(os.environ if env is None else env)
+    child_env = dict(child_environment() if env is None else env)
     child_env["PYTHONPATH"] = os.pathsep.join(
         p for p in (child_env.get("PYTHONPATH"), HERE) if p)
     return subprocess.run([PYTHON, "-c", code], env=child_env, capture_output=True, text=True,

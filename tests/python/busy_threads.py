@@ -1,9 +1,9 @@
 """Children whose daemon threads are inside calls of the module when the
 interpreter finalizes, and the way they are run."""
 
-import os
 
 from binding_classes import run_child
+from child_pool import child_environment
 
 # Daemon threads in long array calls (the lock given up), one of the calls
 # raising, then the main thread's `ending`.
@@ -97,4 +97,4 @@ assert reached[0], "the call never reached Python code"
 def run_with_workers(code, workers):
     """Runs code in a child whose module has a worker pool of `workers`
     threads ("1": every task inline)."""
-    return run_child(code, timeout=120, env=dict(os.environ, VEXEL_NUM_THREADS=workers))
+    return run_child(code, timeout=120, env=child_environment(VEXEL_NUM_THREADS=workers))

@@ -14,6 +14,23 @@ PARALLEL = min(4 if os.environ.get("VEXEL_SANITIZED") == "1" else 8, os.cpu_coun
 
 _pool = None
 
+# The environment children start from, read once, at import: pytest sets and
+# removes its own variable (PYTEST_CURRENT_TEST) on the main thread while the
+# pool's threads start children, and a copy of os.environ made meanwhile can
+# miss a key it has just listed.
+ENVIRONMENT = {key: value for key, value in os.environ.items() if key != "PYTEST_CURRENT_TEST"}
+
+
+def child_environment(**changes):
+    """The children's environment with changes (a value of None unsets)."""
+    env = dict(ENVIRONMENT)
+    for key, value in changes.items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
+    return env
+
 
 def submit(function, *args, **kwargs):
     """Runs function(*args, **kwargs) on a thread of the pool (which waits on

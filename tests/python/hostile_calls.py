@@ -19,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 
+from child_pool import child_environment
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = "/usr/bin/python3"
 SANITIZED = os.environ.get("VEXEL_SANITIZED") == "1"
@@ -384,7 +386,7 @@ class BatchResult:
 def run_batch(seed, count, timeout=300):
     """Runs one batch in a child interpreter: the sweep over every member, then
     count random calls."""
-    env = dict(os.environ)
+    env = child_environment()
     env["PYTHONPATH"] = os.pathsep.join(p for p in (env.get("PYTHONPATH"), HERE) if p)
     with tempfile.NamedTemporaryFile("r", prefix="hostile-", suffix=".log") as log:
         command = [PYTHON, os.path.abspath(__file__), "--child", str(seed), str(count), log.name]

@@ -5,10 +5,9 @@ check(name, data, expected) with numpy arrays and ends by printing lines.
 A test module starts both children of its script from start_children
 (child_pool.py), so they run while the other tests do."""
 
-import os
 
 from binding_classes import run_in_child
-from child_pool import Children
+from child_pool import Children, child_environment
 
 CHECKS = r'''
 import hashlib
@@ -25,7 +24,7 @@ def check(name, data, expected):
 
 
 def run(code, threads):
-    env = dict(os.environ, VEXEL_NUM_THREADS=str(threads))
+    env = child_environment(VEXEL_NUM_THREADS=str(threads))
     return run_in_child(CHECKS + code + "\nprint('\\n'.join(lines))\n", timeout=300, env=env).splitlines()
 
 

@@ -72,10 +72,15 @@ assert value(fresh) == value(cls(*args))
 """
 
 INSTANCE_DICT = """
+# The binding library's accessor on its instance base, which Python code can
+# apply to any instance.
+base_dict = cls.__mro__[-2].__dict__["__dict__"]
 for v in (cls(*args), cls.__new__(cls)):
     refused(delattr, v, "__dict__")
+    refused(base_dict.__delete__, v)
     for bad in (object(), None, [("a", 1)], 3):
         refused(setattr, v, "__dict__", bad)
+        refused(base_dict.__set__, v, bad)
     # A name no class defines (colors have an "a" channel).
     v.__dict__ = {"spare": 1}
     assert v.spare == 1 and v.__dict__ == {"spare": 1}
@@ -97,6 +102,7 @@ class Derived(cls):
         return 7
 d = Derived(*args)
 refused(setattr, d, "__dict__", object())
+refused(base_dict.__delete__, d)
 assert [d.method() for _ in range(100)] == [7] * 100
 bare = cls.__mro__[-2]()
 refused(delattr, bare, "__dict__")
@@ -271,7 +277,7 @@ CLASS_CHILDREN = Children(run_class)
 @pytest.mark.parametrize("case", list(CASES), ids=list(CASES))
 def test_every_class_survives(case, cls):
     if not runnable(cls, CASES[case]):
-        pytest.skip("no constructor arguments known for this class")
+        pytest.skip("the case makes an instance, and none of the known constructor arguments makes one of this class")
     CLASS_CHILDREN.result(cls).verdict(case)
 
 

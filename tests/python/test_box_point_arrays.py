@@ -70,7 +70,7 @@ def test_extend_by_array_keeps_what_the_box_held(box):
 @pytest.mark.parametrize("axis", [0, 1, 2])
 def test_nan_coordinate_changes_only_its_axis(box, axis):
     if axis >= box.dimension:
-        pytest.skip("no such axis")
+        pytest.skip(f"a {box.dimension}-D box has no axis {axis}")
     p = [1.0, 2.0, 3.0]
     p[axis] = NAN
     b = box.cls()

@@ -157,11 +157,18 @@ ENUMERATIONS = [vexel.Eulerf.Order, vexel.Eulerd.Order, vexel.Eulerf.Axis, vexel
 @pytest.mark.parametrize("enum", ENUMERATIONS, ids=lambda e: e.__qualname__)
 @pytest.mark.parametrize("value", [2 ** 31, -2 ** 31 - 1, 2 ** 63, -2 ** 63 - 1, 10 ** 400])
 def test_enumeration_objects_of_numbers_beyond_int_are_refused(enum, value):
-    for make in (lambda: enum(value), lambda: enum.__new__(enum, value), lambda: enum.__base__(value)):
+    for make in (lambda: enum(value), lambda: enum.__new__(enum, value)):
         with pytest.raises(OverflowError):
             make()
-    with pytest.raises(TypeError):
-        int.__new__(enum, value)
+    # The binding library's enumeration base, every module's, keeps its
+    # `__new__` (test_beside_other_binding_module.py); past the class's own
+    # it refuses the class, and it makes no objects of its own, whose text
+    # and large numbers would end the process.
+    base = enum.__base__
+    for make in (lambda: int.__new__(enum, value), lambda: base.__new__(enum, value), lambda: base(value),
+                 lambda: base(1), lambda: int.__new__(base, value), lambda: base.__new__(base, 1)):
+        with pytest.raises(TypeError):
+            make()
 
     class Derived(enum):
         pass

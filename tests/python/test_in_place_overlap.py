@@ -5,12 +5,11 @@ component views, masks made from slices, element references, copies) and
 the bits of the whole storage afterwards are the same in an interpreter with
 the default pool as in one that runs every task inline."""
 
-import os
 
 import pytest
 
 from binding_classes import run_in_child
-from child_pool import Children
+from child_pool import Children, child_environment
 
 CHILD = r'''
 import hashlib, random, struct, vexel
@@ -147,11 +146,7 @@ LENGTHS = [
 def threads_env(threads):
     """This environment with VEXEL_NUM_THREADS set to threads, or unset (the
     default pool) for None."""
-    env = dict(os.environ)
-    env.pop("VEXEL_NUM_THREADS", None)
-    if threads is not None:
-        env["VEXEL_NUM_THREADS"] = str(threads)
-    return env
+    return child_environment(VEXEL_NUM_THREADS=None if threads is None else str(threads))
 
 
 OVERLAP_CHILDREN = Children(lambda threads, length: run_in_child(

@@ -9,12 +9,11 @@ arrays of 8 chunks of the pool. With one thread, normalize leaves the
 elements before the failing one normalized and the others as they were; the
 operations with a result leave self unchanged."""
 
-import os
 
 import pytest
 
 from binding_classes import run_in_child
-from child_pool import Children
+from child_pool import Children, child_environment
 
 # 8 chunks of the pool's shortest chunk (host/WorkerPoolInstall.h), and more.
 LENGTH = 8 * 16384 + 77
@@ -102,7 +101,7 @@ for operation, names, call, inside, failing in OPERATIONS:
 
 
 def threads_env(threads):
-    return dict(os.environ, VEXEL_NUM_THREADS=str(threads))
+    return child_environment(VEXEL_NUM_THREADS=str(threads))
 
 
 CHILDREN = Children(lambda threads: run_in_child(CHILD % {"length": LENGTH}, timeout=300,

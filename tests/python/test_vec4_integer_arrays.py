@@ -149,7 +149,8 @@ def test_in_place_quotient_by_its_own_view_uses_the_old_component(array, vector,
 
 def test_truncating_division_at_the_limits(array, vector, base, low, high):
     if low == 0:
-        pytest.skip("unsigned")
+        pytest.skip(f"{vector.__name__} is unsigned: no negative values, whose quotients truncate toward zero, "
+                    "nor a lowest value to divide by -1")
     a = make(array, [(low, -7, 7, 1)])
     assert tuples(a / vector(-1, 2, -2, 1)) == [(low, -3, -3, 1)]
     assert tuples(a / -1) == [(low, 7, -7, -1)]

@@ -229,7 +229,7 @@ def test_in_place_forms_that_do_not_exist_raise_type_error_and_change_nothing(fa
     if operand.startswith("own "):
         other = family.classes.get(operand[-1])
         if other is None:
-            pytest.skip("the family has no such class")
+            pytest.skip(f"{family.name} has no V{n}{operand[-1]}")
         operand = other(1)
     else:
         operand = {"1": 1, "tuple": (1,) * n, "list": [1] * n, "(2,)": (2,), "x": "x"}[operand]

@@ -136,7 +136,7 @@ MEMBER_OF_CALL = {"cross": "cross", "closestVertex": "closestVertex",
 @pytest.mark.parametrize("call", list(CALLS), ids=list(CALLS))
 def test_every_member_answers_or_raises_for_every_hostile_value(family, cls, call):
     if not hasattr(cls, MEMBER_OF_CALL.get(call, "__init__")):
-        pytest.skip("%s has no %s" % (cls.__name__, MEMBER_OF_CALL[call]))
+        pytest.skip(f"{family.name} has no {MEMBER_OF_CALL[call]}")
     items = family.items(1, 2, 3, 4)
     for label, value in hostile_values(family).items():
         v = cls(*items)

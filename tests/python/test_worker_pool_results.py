@@ -3,12 +3,11 @@ data, with masked, strided and in-place operands, give the same bits in an
 interpreter whose module runs tasks on four threads as in one that runs
 them inline, for lengths that split and for storage on huge pages."""
 
-import os
 
 import pytest
 
 from binding_classes import run_in_child
-from child_pool import Children
+from child_pool import Children, child_environment
 
 CHILD = r'''
 import array, hashlib, vexel
@@ -150,7 +149,7 @@ PARTS = 4
 
 
 def run(threads, length, part):
-    env = dict(os.environ, VEXEL_NUM_THREADS=str(threads))
+    env = child_environment(VEXEL_NUM_THREADS=str(threads))
     code = CHILD % {"length": length, "part": part, "parts": PARTS}
     return run_in_child(code, timeout=300, env=env).splitlines()
 

@@ -115,7 +115,7 @@ def requires_ieee(kind):
     """Skips a case about IEEE values (NaN, infinities, signed zeros,
     rounding) for an integer kind."""
     if is_integer_kind(kind):
-        pytest.skip("a case of IEEE values")
+        pytest.skip("integer arrays have no NaN, infinities or signed zeros")
 
 
 def wrapped(kind, n):

@@ -1,5 +1,9 @@
-// The Python classes of the plane types. Boost.Python tries the overloads of
-// one name from the last defined to the first: every one-argument
+#ifndef VEXEL_PLANEREGISTERROWS_H
+#define VEXEL_PLANEREGISTERROWS_H
+
+// The Python classes of the plane types: register_Plane<P>, instantiated once
+// per plane row of the geometry class table. Boost.Python tries the overloads
+// of one name from the last defined to the first: every one-argument
 // construction reaches the converting constructor, two vectors the
 // point-and-normal form, two tuples its tuple form. No member has keyword
 // names.
@@ -14,15 +18,14 @@
 
 namespace Vexel {
 
-namespace bp = boost::python;
-
-template <class T>
-bp::class_<Veriv::Plane3<T>> register_Plane()
+template <class P>
+boost::python::class_<P> register_Plane()
 {
-    using P = Veriv::Plane3<T>;
+    namespace bp = boost::python;
+    using T = typename P::BaseType;
     using V = Veriv::Vec3<T>;
 
-    bp::class_<P> cls(GeometryClassNames<T>::plane, bp::no_init);
+    bp::class_<P> cls(pythonClassName<P>(), bp::no_init);
 
     cls.def("__init__", bp::make_constructor(&planeFromNothing<T>), "initialize normal to  (1,0,0), distance to 0");
     cls.def("__init__", bp::make_constructor(&planeFromNormalTuple<T>));
@@ -77,7 +80,6 @@ bp::class_<Veriv::Plane3<T>> register_Plane()
     return cls;
 }
 
-template bp::class_<Veriv::Plane3<float>> register_Plane<float>();
-template bp::class_<Veriv::Plane3<double>> register_Plane<double>();
-
 } // namespace Vexel
+
+#endif

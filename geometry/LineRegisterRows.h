@@ -1,6 +1,10 @@
-// The Python classes of the line types. Boost.Python tries the overloads of
-// one name from the last defined to the first, so the order below decides
-// which form answers a call. No member has keyword names.
+#ifndef VEXEL_LINEREGISTERROWS_H
+#define VEXEL_LINEREGISTERROWS_H
+
+// The Python classes of the line types: register_Line<L>, instantiated once per
+// line row of the geometry class table. Boost.Python tries the overloads of one
+// name from the last defined to the first, so the order below decides which
+// form answers a call. No member has keyword names.
 
 #include "GeometryRegister.h"
 
@@ -13,14 +17,13 @@
 
 namespace Vexel {
 
-namespace bp = boost::python;
-
-template <class T>
-bp::class_<Veriv::Line3<T>> register_Line()
+template <class L>
+boost::python::class_<L> register_Line()
 {
-    using L = Veriv::Line3<T>;
+    namespace bp = boost::python;
+    using T = typename L::BaseType;
 
-    bp::class_<L> cls(GeometryClassNames<T>::line);
+    bp::class_<L> cls(pythonClassName<L>());
 
     cls.def("__init__", bp::make_constructor(&lineFromNothing<T>),
             "initialize point to (0,0,0) and direction to (1,0,0)");
@@ -93,7 +96,6 @@ bp::class_<Veriv::Line3<T>> register_Line()
     return cls;
 }
 
-template bp::class_<Veriv::Line3<float>> register_Line<float>();
-template bp::class_<Veriv::Line3<double>> register_Line<double>();
-
 } // namespace Vexel
+
+#endif

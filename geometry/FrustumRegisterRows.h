@@ -1,8 +1,12 @@
-// The Python classes of the frustum types. Boost.Python tries the overloads
-// of one name from the last defined to the first: the general form of
-// projectPointToScreen, defined last, answers every one-argument call.
-// planes is offered without a destination: a plane object holds one plane,
-// not the six the frustum has. No member has keyword names.
+#ifndef VEXEL_FRUSTUMREGISTERROWS_H
+#define VEXEL_FRUSTUMREGISTERROWS_H
+
+// The Python classes of the frustum types: register_Frustum<F>, instantiated
+// once per frustum row of the geometry class table. Boost.Python tries the
+// overloads of one name from the last defined to the first: the general form of
+// projectPointToScreen, defined last, answers every one-argument call. planes
+// is offered without a destination: a plane object holds one plane, not the six
+// the frustum has. No member has keyword names.
 
 #include "GeometryRegister.h"
 
@@ -14,14 +18,13 @@
 
 namespace Vexel {
 
-namespace bp = boost::python;
-
-template <class T>
-bp::class_<Veriv::Frustum<T>> register_Frustum()
+template <class F>
+boost::python::class_<F> register_Frustum()
 {
-    using F = Veriv::Frustum<T>;
+    namespace bp = boost::python;
+    using T = typename F::BaseType;
 
-    const char* name = GeometryClassNames<T>::frustum;
+    const char* name = pythonClassName<F>();
     bp::class_<F> cls(name, name, bp::init<const F&>("copy construction"));
 
     cls.def(bp::init<>("Frustum() default construction"));
@@ -99,7 +102,6 @@ bp::class_<Veriv::Frustum<T>> register_Frustum()
     return cls;
 }
 
-template bp::class_<Veriv::Frustum<float>> register_Frustum<float>();
-template bp::class_<Veriv::Frustum<double>> register_Frustum<double>();
-
 } // namespace Vexel
+
+#endif

@@ -1,3 +1,0 @@
-#include "PrimitiveArrayClass.h"
-
-template void Vexel::registerPrimitiveArray<int, float, double>(const char*);

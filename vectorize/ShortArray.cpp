@@ -1,3 +1,0 @@
-#include "PrimitiveArrayClass.h"
-
-template void Vexel::registerPrimitiveArray<short>(const char*);

@@ -1,3 +1,0 @@
-#include "PrimitiveArrayClass.h"
-
-template void Vexel::registerPrimitiveArray<unsigned int, float, double>(const char*);
