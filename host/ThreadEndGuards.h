@@ -13,8 +13,9 @@ namespace VexelHost {
 // library shares among every module's classes, `__reduce__`, is first
 // replaced in the module's classes by their own (OwnReduce.h), so no other
 // module's call reaches a guard. Called once, after every class has all
-// its overloads and their fronts, and before hardenClasses puts its guard
-// around each `__init__`. A class made later is not reached.
+// its overloads and its operator and item access fronts, before the
+// dispatch fronts (which go in last) and before hardenClasses puts its
+// guard around each `__init__`. A class made later is not reached.
 void guardCallsAgainstThreadEnd(const boost::python::object& module);
 
 } // namespace VexelHost
