@@ -6,7 +6,9 @@
 namespace VexelHost {
 
 // Closes, for every class the module holds (nested classes included), the
-// ways plain Python code could break an instance through the binding layer:
+// ways plain Python code could break an instance through the binding layer,
+// once the instance base's accessors are in place (InstanceSlots.h), and
+// sets each Vec3/Vec4 class's constructor shortcut (ConstructorShortcuts.h):
 // - `__init__` refuses a receiver that is not an instance of the class, and
 //   an instance that already holds its value (see InitGuard.h);
 // - `__dict__` refuses deletion and anything but a dict, `__weakref__` is

@@ -51,8 +51,8 @@ class VectorFamily:
     # int, float or double class, and so may the in-place division; the
     # ordering comparisons check a tuple's length (with this text); a list
     # scales like a tuple.
-    # Arrays of integer elements, which the shared array tests (written for
-    # float elements) do not cover: the family's own tests do.
+    # Arrays of integer elements that the shared array tables do not take
+    # (arrays above holds those they do): the family's own tests cover them.
     integer_arrays: dict = dataclasses.field(default_factory=dict)
     reads_own_class: bool = False
     divides_by_own_class: bool = False
