@@ -71,8 +71,9 @@ inline void takeAxisSigns(V& v)
 
 // isOffAxis, then takeAxisSigns, written with branches: in the loop of one
 // thread over many vectors the compiler then specializes each step by the
-// components found zero, which is faster there than the forms above. False,
-// with nothing written, for the zero vector.
+// components found zero, which is faster there than the forms above. False
+// for the zero vector, which stays zero: the signs are written whatever the
+// count, as a branch on it costs the array loops their specialization.
 template <class V>
 inline bool normalizeAlongAxis(V& v)
 {
@@ -83,11 +84,9 @@ inline bool normalizeAlongAxis(V& v)
             ++nonZero;
     if (nonZero > 1)
         Zid::throwExc<IntVecNormalizeExc>(intVecNormalizeMessage);
-    if (nonZero == 0)
-        return false;
     for (int i = 0; i < V::dimensions(); ++i)
         v[i] = v[i] > T(0) ? T(1) : (v[i] < T(0) ? T(-1) : T(0));
-    return true;
+    return nonZero != 0;
 }
 
 template <class V>
@@ -97,7 +96,7 @@ inline void divideByLength(V& v, typename V::BaseType length)
         v[i] = wrapDiv(v[i], length);
 }
 
-// The normalization that every form shares: false, with nothing written,
+// The normalization that every form shares: false, with the vector unchanged,
 // for a vector of length 0 (a signed integer one: the zero vector), which
 // each form treats in its own way.
 template <class V>
