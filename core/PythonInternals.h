@@ -21,7 +21,9 @@ inline bool interpreterIsFinalizing()
 }
 
 // The calling thread's current thread state, or null, without the fatal
-// error PyThreadState_Get raises for none.
+// error PyThreadState_Get raises for none. Before 3.13 it is the state of
+// the thread that holds the lock, whichever that is: on a thread without
+// the lock compare it with PyGILState_GetThisThreadState().
 inline PyThreadState* currentThreadStateOrNull()
 {
 #if PY_VERSION_HEX >= 0x030D0000

@@ -28,9 +28,11 @@ TEST(PythonInternals, CurrentThreadStateIsThePublicOne)
 
 TEST(PythonInternals, AThreadWithoutAStateHasNone)
 {
+    // Started once the lock is given up: before 3.13 the query reports the
+    // state of whichever thread holds the lock.
     PyThreadState* seen = reinterpret_cast<PyThreadState*>(1);
-    std::thread other([&] { seen = currentThreadStateOrNull(); });
     Py_BEGIN_ALLOW_THREADS
+    std::thread other([&] { seen = currentThreadStateOrNull(); });
     other.join();
     Py_END_ALLOW_THREADS
     EXPECT_EQ(seen, nullptr);
