@@ -4,13 +4,23 @@
 // The products of the Vec3 classes with the 3x3 and 4x4 matrices, inside a
 // floating-point trap scope. The in-place form changes self's vector and
 // hands back the receiver object itself.
+//
+// An integer array's product with a 4x4 matrix takes 9 to 11 ns an element
+// on one thread (the components converted to the matrix's type, the
+// product, the division by w and the conversion back), 7 ns beyond its
+// bytes, which the pool counts (ElementWork.h); a floating array's product
+// takes less than its bytes count.
 
 #include <boost/python/object.hpp>
 
 #include <veriv/Matrix33.h>
 #include <veriv/Matrix44.h>
 #include <veriv/Vec3.h>
+#include <vectorize/ArithmeticFunctors.h>
+#include <vectorize/ElementWork.h>
 #include <zid/FloatControl.h>
+
+#include <type_traits>
 
 #include "VecArithmetic.h"
 
@@ -32,6 +42,13 @@ Veriv::Vec3<T> vec3MulMatrix44(const Veriv::Vec3<T>& v, const Veriv::Matrix44<S>
     Zid::FloatTrapGuard guard;
     return v * m;
 }
+
+template <class T, class S>
+struct ElementWork<op_mul<Veriv::Vec3<T>, Veriv::Matrix44<S>, Veriv::Vec3<T>>>
+{
+    static constexpr double unitStride = std::is_integral_v<T> ? 7.0 : 0;
+    static constexpr double oneAtATime = unitStride;
+};
 
 // Self is unchanged when the product raises.
 template <class T, class S>

@@ -14,8 +14,16 @@
 //
 // The normalizations of a signed integer vector can raise; the task finds
 // the first such element before it writes any (ElementFailure.h).
+//
+// The normalizations of an integer vector test and copy each component's
+// sign; in the loops that take one element at a time that costs 1.0 to 3.0
+// ns an element beyond the bytes (the Vec2, Vec3 and Vec4 classes of short
+// and int, 4 * 10^4 elements strided and masked, one thread), which the
+// pool counts at the lower figure (ElementWork.h). The unit-stride loop runs
+// them as vector instructions.
 
 #include <vectorize/ElementFailure.h>
+#include <vectorize/ElementWork.h>
 #include <vectorize/UnitStrideLoops.h>
 #include <veriv/VecLength.h>
 #include <veriv/VecNormalize.h>
@@ -79,6 +87,27 @@ struct ElementFailure<op_vecNormalized<V>>
             return v;
         }
     };
+};
+
+namespace detail {
+
+template <class V>
+struct IntegerNormalizationWork
+{
+    static constexpr double unitStride = 0;
+    static constexpr double oneAtATime = Veriv::hasIntegerLength<typename V::BaseType> ? 1.0 : 0;
+};
+
+} // namespace detail
+
+template <class V>
+struct ElementWork<op_vecNormalize<V>> : detail::IntegerNormalizationWork<V>
+{
+};
+
+template <class V>
+struct ElementWork<op_vecNormalized<V>> : detail::IntegerNormalizationWork<V>
+{
 };
 
 template <class V>

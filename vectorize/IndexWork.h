@@ -12,7 +12,8 @@
 // it reads through its cursor, with or without mask indices (an index read,
 // or the test for none, and a scattered access); and, in those loops, a
 // result of another type than every operand adds the conversion of each
-// element (the unit-stride loop converts in vector instructions).
+// element (the unit-stride loop converts in vector instructions). An
+// operation whose own work is far above its bytes adds it (ElementWork.h).
 //
 // Measured once, on one thread, over 3 * 10^4 to 1.2 * 10^5 indices (the
 // time of the longer range less the shorter's) of float, int and double
@@ -28,6 +29,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "ElementWork.h"
 #include "VectorizedAccess.h"
 #include "VectorizedElementLoops.h"
 #include "VectorizedOperands.h"
@@ -48,6 +50,12 @@ struct LoopCosts
 inline constexpr LoopCosts unitStrideCosts{0, 0, 0, 0};
 inline constexpr LoopCosts stridedCosts{0.1, 0, 0.06, 0.2};
 inline constexpr LoopCosts maskedCosts{0.14, 0.28, 0, 0.3};
+
+template <class Op>
+constexpr double operationNs(ElementLoop loop)
+{
+    return loop == ElementLoop::unitStride ? ElementWork<Op>::unitStride : ElementWork<Op>::oneAtATime;
+}
 
 inline const LoopCosts& loopCosts(ElementLoop loop)
 {
@@ -97,30 +105,33 @@ template <class A>
 using ElementOfOperand = typename ElementOf<std::remove_cv_t<std::remove_reference_t<A>>>::type;
 
 // The loop of runElementLoops over operands, changed in place.
-template <class... Operands>
+template <class Op, class... Operands>
 double elementLoopIndexNs(OperandTypes<Operands...> types, const std::remove_reference_t<Operands>&... operands)
 {
-    const LoopCosts& costs = loopCosts(elementLoopOf(types, operands...));
-    return costs.index + (operandNs(costs, operands) + ... + 0.0);
+    const ElementLoop loop = elementLoopOf(types, operands...);
+    const LoopCosts& costs = loopCosts(loop);
+    return costs.index + (operandNs(costs, operands) + ... + 0.0) + operationNs<Op>(loop);
 }
 
 // The same with a result, the first operand, which every loop writes as a
 // dense array.
-template <class Result, class... Args>
+template <class Op, class Result, class... Args>
 double resultLoopIndexNs(OperandTypes<Result&, Args...> types, const Result& result,
                          const std::remove_reference_t<Args>&... args)
 {
     constexpr bool otherType = !(std::is_same_v<ElementOfOperand<Result>, ElementOfOperand<Args>> || ...);
-    const LoopCosts& costs = loopCosts(elementLoopOf(types, result, args...));
+    const ElementLoop loop = elementLoopOf(types, result, args...);
+    const LoopCosts& costs = loopCosts(loop);
     return costs.index + static_cast<double>(sizeof(ElementOfOperand<Result>)) * nsPerByte +
-           (operandNs(costs, args) + ... + 0.0) + (otherType ? costs.otherResult : 0);
+           (operandNs(costs, args) + ... + 0.0) + (otherType ? costs.otherResult : 0) + operationNs<Op>(loop);
 }
 
 // The loop of runSelectedPositionLoops.
-template <class Self, class... Args>
+template <class Op, class Self, class... Args>
 double selectedPositionIndexNs(const Self& self, const Args&... args)
 {
-    return maskedCosts.index + operandNs(maskedCosts, self) + (positionOperandNs(args) + ... + 0.0);
+    return maskedCosts.index + operandNs(maskedCosts, self) + (positionOperandNs(args) + ... + 0.0) +
+           operationNs<Op>(ElementLoop::masked);
 }
 
 } // namespace detail

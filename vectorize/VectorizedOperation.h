@@ -44,7 +44,7 @@ struct VectorizedOperation : public Task, public ResultField<Result>, public Ope
     {
         double ns = 0;
         this->apply([&](auto&... args) {
-            ns = resultLoopIndexNs(OperandTypes<Result&, Args...>(), this->m_result, args...);
+            ns = resultLoopIndexNs<Op>(OperandTypes<Result&, Args...>(), this->m_result, args...);
         });
         return ns;
     }

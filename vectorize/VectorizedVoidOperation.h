@@ -39,7 +39,7 @@ struct VectorizedVoidOperation : public Task, public OperandFields<Self, Args...
     double estimatedIndexNs()
     {
         double ns = 0;
-        this->apply([&](auto&... operands) { ns = elementLoopIndexNs(OperandTypes<Self, Args...>(), operands...); });
+        this->apply([&](auto&... operands) { ns = elementLoopIndexNs<Op>(OperandTypes<Self, Args...>(), operands...); });
         return ns;
     }
 };
@@ -64,7 +64,7 @@ struct VectorizedMaskedVoidOperation : public Task, public OperandFields<Self, A
     double estimatedIndexNs()
     {
         double ns = 0;
-        this->apply([&](auto&... operands) { ns = selectedPositionIndexNs(operands...); });
+        this->apply([&](auto&... operands) { ns = selectedPositionIndexNs<Op>(operands...); });
         return ns;
     }
 };

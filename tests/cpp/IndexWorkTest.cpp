@@ -11,6 +11,9 @@
 #include <vectorize/VectorizedDispatch.h>
 #include <vectorize/VectorizedOperation.h>
 #include <vectorize/VectorizedVoidOperation.h>
+#include <vec/Vec3MatrixProducts.h>
+#include <vec/VecOperationFunctors.h>
+#include <veriv/Vec3.h>
 
 #include "TestPools.h"
 
@@ -114,6 +117,85 @@ TEST(IndexWork, AMaskedSelfReadsItsOperandsAtItsPositionsOneAtATime)
     VectorizedVoidOperation1<op_iadd<float, float>, FixedArray<float>&, const FixedArray<float>&> denseSelf(
         dense.array, other.array);
     EXPECT_GT(atPositions.estimatedIndexNs(), denseSelf.estimatedIndexNs());
+}
+
+// An operation that names its own work, and the same without it.
+struct Costly : op_iadd<float, float>
+{
+};
+struct Plain : op_iadd<float, float>
+{
+};
+
+} // namespace
+} // namespace VexelTest
+
+template <>
+struct Vexel::ElementWork<VexelTest::Costly>
+{
+    static constexpr double unitStride = 1.0;
+    static constexpr double oneAtATime = 5.0;
+};
+
+namespace VexelTest {
+namespace {
+
+TEST(IndexWork, AnOperationsOwnWorkIsAddedByItsLoop)
+{
+    const struct
+    {
+        Form form;
+        double added;
+    } cases[] = {{Form::dense, 1.0}, {Form::strided, 5.0}, {Form::masked, 5.0}};
+    for (const auto& c : cases)
+    {
+        Operand self = operand(c.form), other = operand(Form::dense);
+        VectorizedVoidOperation1<Costly, FixedArray<float>&, const FixedArray<float>&> costly(self.array,
+                                                                                             other.array);
+        VectorizedVoidOperation1<Plain, FixedArray<float>&, const FixedArray<float>&> plain(self.array, other.array);
+        EXPECT_DOUBLE_EQ(costly.estimatedIndexNs() - plain.estimatedIndexNs(), c.added)
+            << "form " << static_cast<int>(c.form);
+    }
+}
+
+// Vec3 arrays of length elements, dense or every second of a longer one.
+template <class T>
+FixedArray<Veriv::Vec3<T>> vec3s(Form form)
+{
+    const size_t stride = form == Form::dense ? 1 : 2;
+    FixedArray<Veriv::Vec3<T>> source(static_cast<Py_ssize_t>(stride * length));
+    return FixedArray<Veriv::Vec3<T>>(source.data(), static_cast<Py_ssize_t>(length), static_cast<Py_ssize_t>(stride),
+                                      source.handle());
+}
+
+template <class T>
+double normalizeNs(Form form)
+{
+    FixedArray<Veriv::Vec3<T>> a = vec3s<T>(form);
+    VectorizedVoidOperation0<op_vecNormalize<Veriv::Vec3<T>>, FixedArray<Veriv::Vec3<T>>&> task(a);
+    return task.estimatedIndexNs();
+}
+
+template <class T>
+double matrixProductNs()
+{
+    FixedArray<Veriv::Vec3<T>> a = vec3s<T>(Form::dense);
+    FixedArray<Veriv::Vec3<T>> result(static_cast<Py_ssize_t>(length));
+    const Veriv::Matrix44<float> m;
+    using Op = op_mul<Veriv::Vec3<T>, Veriv::Matrix44<float>, Veriv::Vec3<T>>;
+    VectorizedOperation2<Op, FixedArray<Veriv::Vec3<T>>, const FixedArray<Veriv::Vec3<T>>&,
+                         const Veriv::Matrix44<float>&>
+        task(result, a, m);
+    return task.estimatedIndexNs();
+}
+
+// The operations that name their work are found where the tasks are made:
+// an integer vector costs more than a float one of the same bytes would.
+TEST(IndexWork, TheIntegerNormalizationsAndMatrixProductsCountTheirWork)
+{
+    EXPECT_GT(normalizeNs<int>(Form::strided), normalizeNs<float>(Form::strided));
+    EXPECT_DOUBLE_EQ(normalizeNs<int>(Form::dense), normalizeNs<float>(Form::dense));
+    EXPECT_GT(matrixProductNs<int>(), matrixProductNs<float>());
 }
 
 // Takes the range on the calling thread and keeps what the task said of it.
