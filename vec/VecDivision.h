@@ -4,15 +4,14 @@
 // Division of the vector classes, with its zero guards. A divisor is zero
 // when it compares equal to 0 in T (+0 and -0; a NaN is not). Every guard
 // runs before a result exists or self is written. The texts are the
-// traits' (VecTraits.h).
+// traits' (VecTraits.h). Every form computes inside a floating-point trap
+// scope (Zid's FloatTrapGuard).
 //
 //   v / vector   integer classes: MathExc "Division by zero" for a zero
 //                component of the (converted) divisor; float and double:
 //                unchecked, IEEE results
 //   v / tuple    every class: all n items read first (divisorLength-
-//   v / list     Message), then MathExc for a zero item; the only forms
-//                without a floating-point trap scope (which changes no
-//                result: its mask enables no trap)
+//   v / list     Message), then MathExc for a zero item
 //   v / number   every class: MathExc for a zero number
 //   seq / v      every class: the items read (tupleLengthMessage), then
 //   number / v   MathExc for a zero component of self
@@ -76,6 +75,7 @@ V vecDiv(const V& v, const VecOf<V, S>& o)
 template <class V, class Sequence>
 V vecDivSequence(const V& v, const Sequence& sequence)
 {
+    Zid::FloatTrapGuard guard;
     return checkedQuotient(v, sequenceToVec<V>(sequence, VecTraits<V>::divisorLengthMessage));
 }
 
