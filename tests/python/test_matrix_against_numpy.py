@@ -234,7 +234,7 @@ def test_a_power_of_two_scales_the_adjugate_inverse_and_the_determinant_exactly(
         for k in normal_scales(cls, a, inv, 24):
             scaled = matrix_of(cls, np.ldexp(a, k))
             assert array_of(scaled.inverse()).tolist() == np.ldexp(m_inverse, -k).tolist(), k
-            if info.tiny <= abs(ldexp(m_det, n * k)) <= info.max:
+            if float(info.tiny) <= abs(ldexp(m_det, n * k)) <= float(info.max):
                 assert scaled.determinant() == math.ldexp(m_det, n * k), k
 
 
@@ -257,7 +257,7 @@ def test_determinants_and_minors_of_rows_and_columns_at_different_scales(cls):
             block = a[np.ix_(list(kept[0]), list(kept[1]))]
             exponent = int(rows[list(kept[0])].sum() + columns[list(kept[1])].sum())
             want = ldexp(np.linalg.det(block), exponent)
-            if info.tiny <= abs(want) <= float(info.max) / 2:
+            if float(info.tiny) <= abs(want) <= float(info.max) / 2:
                 # error against the size of the determinant's terms
                 terms = math.factorial(len(block)) * np.max(np.abs(block)) ** len(block)
                 assert abs(math.ldexp(got - want, -exponent)) <= tolerance(cls) * terms
