@@ -25,7 +25,7 @@ namespace Vexel {
 template <class Op, class TaskType>
 void dispatchWithResult(TaskType& task, size_t length)
 {
-    task.indexNs = task.estimatedIndexNs();
+    task.indexNs = task.estimatedIndexNs(length);
     if constexpr (ElementFailure<Op>::possible)
     {
         detail::FailingIndexForms<Op, TaskType> forms(task);
@@ -38,7 +38,7 @@ void dispatchWithResult(TaskType& task, size_t length)
 template <class Op, class TaskType>
 void dispatchInPlace(TaskType& task, size_t length, bool crossesIndices)
 {
-    task.indexNs = task.estimatedIndexNs();
+    task.indexNs = task.estimatedIndexNs(length);
     if (crossesIndices)
         static_cast<Task&>(task).execute(0, length, 0);
     else if constexpr (ElementFailure<Op>::possible)

@@ -40,13 +40,13 @@ struct VectorizedOperation : public Task, public ResultField<Result>, public Ope
         });
     }
 
-    double estimatedIndexNs()
+    double estimatedIndexNs(size_t length)
     {
-        double ns = 0;
+        IndexCost cost;
         this->apply([&](auto&... args) {
-            ns = resultLoopIndexNs<Op>(OperandTypes<Result&, Args...>(), this->m_result, args...);
+            cost = resultLoopIndexCost<Op>(OperandTypes<Result&, Args...>(), this->m_result, args...);
         });
-        return ns;
+        return cost.nsAt(length);
     }
 };
 

@@ -36,11 +36,12 @@ struct VectorizedVoidOperation : public Task, public OperandFields<Self, Args...
         });
     }
 
-    double estimatedIndexNs()
+    double estimatedIndexNs(size_t length)
     {
-        double ns = 0;
-        this->apply([&](auto&... operands) { ns = elementLoopIndexNs<Op>(OperandTypes<Self, Args...>(), operands...); });
-        return ns;
+        IndexCost cost;
+        this->apply(
+            [&](auto&... operands) { cost = elementLoopIndexCost<Op>(OperandTypes<Self, Args...>(), operands...); });
+        return cost.nsAt(length);
     }
 };
 
@@ -61,11 +62,11 @@ struct VectorizedMaskedVoidOperation : public Task, public OperandFields<Self, A
         });
     }
 
-    double estimatedIndexNs()
+    double estimatedIndexNs(size_t length)
     {
-        double ns = 0;
-        this->apply([&](auto&... operands) { ns = selectedPositionIndexNs<Op>(operands...); });
-        return ns;
+        IndexCost cost;
+        this->apply([&](auto&... operands) { cost = selectedPositionIndexCost<Op>(operands...); });
+        return cost.nsAt(length);
     }
 };
 

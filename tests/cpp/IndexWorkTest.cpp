@@ -67,7 +67,7 @@ double resultNs(Form a, Form b)
     FixedArray<R> result(static_cast<Py_ssize_t>(length));
     VectorizedOperation2<Op, FixedArray<R>, const FixedArray<float>&, const FixedArray<float>&> task(
         result, x.array, y.array);
-    return task.estimatedIndexNs();
+    return task.estimatedIndexNs(length);
 }
 
 using Add = op_add<float, float, float>;
@@ -97,7 +97,27 @@ TEST(IndexWork, ANumberOperandCostsItsSizeOnce)
     VectorizedOperation2<op_mul<float, float, float>, FixedArray<float>, const FixedArray<float>&,
                          const FixedArray<float>&>
         byArray(result, x.array, y.array);
-    EXPECT_DOUBLE_EQ(byNumber.estimatedIndexNs(), byArray.estimatedIndexNs());
+    EXPECT_DOUBLE_EQ(byNumber.estimatedIndexNs(length), byArray.estimatedIndexNs(length));
+}
+
+// The arrays of a range past the caches come from memory; a number operand
+// is read from the thread's own caches whatever the length.
+TEST(IndexWork, ALongRangeCostsItsArrayBytesAtTheSpeedOfMemory)
+{
+    Operand x = operand(Form::dense), y = operand(Form::dense);
+    FixedArray<float> result(static_cast<Py_ssize_t>(length));
+    const float two = 2.0f;
+    VectorizedOperation2<Add, FixedArray<float>, const FixedArray<float>&, const FixedArray<float>&> byArray(
+        result, x.array, y.array);
+    VectorizedOperation2<Add, FixedArray<float>, const FixedArray<float>&, const float&> byNumber(result, x.array,
+                                                                                                 two);
+    const size_t cached = 10000, longRange = 1000000;
+    EXPECT_DOUBLE_EQ(byArray.estimatedIndexNs(cached), byArray.estimatedIndexNs(length));
+    const double arraysGrow = byArray.estimatedIndexNs(longRange) - byArray.estimatedIndexNs(cached);
+    const double withNumberGrows = byNumber.estimatedIndexNs(longRange) - byNumber.estimatedIndexNs(cached);
+    EXPECT_GT(withNumberGrows, 0);
+    // Three arrays against two: the number's share is the same at both lengths.
+    EXPECT_DOUBLE_EQ(withNumberGrows * 3, arraysGrow * 2);
 }
 
 TEST(IndexWork, AResultOfAnotherTypeCountsItsConversionInTheElementLoops)
@@ -116,7 +136,7 @@ TEST(IndexWork, AMaskedSelfReadsItsOperandsAtItsPositionsOneAtATime)
         self.array, wholeLength);
     VectorizedVoidOperation1<op_iadd<float, float>, FixedArray<float>&, const FixedArray<float>&> denseSelf(
         dense.array, other.array);
-    EXPECT_GT(atPositions.estimatedIndexNs(), denseSelf.estimatedIndexNs());
+    EXPECT_GT(atPositions.estimatedIndexNs(length), denseSelf.estimatedIndexNs(length));
 }
 
 // An operation that names its own work, and the same without it.
@@ -153,7 +173,7 @@ TEST(IndexWork, AnOperationsOwnWorkIsAddedByItsLoop)
         VectorizedVoidOperation1<Costly, FixedArray<float>&, const FixedArray<float>&> costly(self.array,
                                                                                              other.array);
         VectorizedVoidOperation1<Plain, FixedArray<float>&, const FixedArray<float>&> plain(self.array, other.array);
-        EXPECT_DOUBLE_EQ(costly.estimatedIndexNs() - plain.estimatedIndexNs(), c.added)
+        EXPECT_DOUBLE_EQ(costly.estimatedIndexNs(length) - plain.estimatedIndexNs(length), c.added)
             << "form " << static_cast<int>(c.form);
     }
 }
@@ -173,7 +193,7 @@ double normalizeNs(Form form)
 {
     FixedArray<Veriv::Vec3<T>> a = vec3s<T>(form);
     VectorizedVoidOperation0<op_vecNormalize<Veriv::Vec3<T>>, FixedArray<Veriv::Vec3<T>>&> task(a);
-    return task.estimatedIndexNs();
+    return task.estimatedIndexNs(length);
 }
 
 template <class T>
@@ -186,7 +206,7 @@ double matrixProductNs()
     VectorizedOperation2<Op, FixedArray<Veriv::Vec3<T>>, const FixedArray<Veriv::Vec3<T>>&,
                          const Veriv::Matrix44<float>&>
         task(result, a, m);
-    return task.estimatedIndexNs();
+    return task.estimatedIndexNs(length);
 }
 
 // The operations that name their work are found where the tasks are made:
