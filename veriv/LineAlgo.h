@@ -8,6 +8,7 @@
 #include "Line3.h"
 #include "SafeDivision.h"
 #include "Vec3.h"
+#include "VecAlgo.h"
 
 #include <cmath>
 
@@ -67,11 +68,8 @@ template <class T>
 bool coordinateAcrossEdge(const Vec3<T>& edge, const Vec3<T>& start, const Vec3<T>& opposite, const Vec3<T>& p,
                           T& coordinate)
 {
-    const Vec3<T> unit = edge.normalized();
-    const Vec3<T> toP = p - start;
-    const Vec3<T> toOpposite = opposite - start;
-    const Vec3<T> acrossP = toP - unit * unit.dot(toP);
-    const Vec3<T> acrossOpposite = toOpposite - unit * unit.dot(toOpposite);
+    const Vec3<T> acrossP = orthogonal(edge, p - start);
+    const Vec3<T> acrossOpposite = orthogonal(edge, opposite - start);
     const T along = acrossP.dot(acrossOpposite);
     const T whole = acrossOpposite.dot(acrossOpposite);
     if (!(along >= T(0) && along <= whole))

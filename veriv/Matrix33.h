@@ -56,12 +56,11 @@ class Matrix33 : public MatrixSquare<Matrix33<T>, T, 3>
     // acts as 0 and one above 2 as 2.
     T minorOf(int r, int c) const
     {
-        const int r0 = r < 1 ? 1 : 0, r1 = r < 2 ? 2 : 1;
-        const int c0 = c < 1 ? 1 : 0, c1 = c < 2 ? 2 : 1;
-        return fastMinor(r0, r1, c0, c1);
+        return fastMinor(this->keptIndex(r, 0), this->keptIndex(r, 1), this->keptIndex(c, 0), this->keptIndex(c, 1));
     }
 
-    // x[r0][c0] * x[r1][c1] - x[r0][c1] * x[r1][c0]; indices in 0..2.
+    // The determinant of rows r0, r1 and columns c0, c1, in that order, kept
+    // in range (MatrixRangeScaling.h); indices in 0..2.
     T fastMinor(int r0, int r1, int c0, int c1) const
     {
         const Block b{{{x[r0][c0], x[r0][c1]}, {x[r1][c0], x[r1][c1]}}};
@@ -71,9 +70,8 @@ class Matrix33 : public MatrixSquare<Matrix33<T>, T, 3>
     // minorOf by the formula, unscaled (MatrixRangeScaling.h).
     T plainMinorOf(int r, int c) const
     {
-        const int r0 = r < 1 ? 1 : 0, r1 = r < 2 ? 2 : 1;
-        const int c0 = c < 1 ? 1 : 0, c1 = c < 2 ? 2 : 1;
-        return minorFormula(x, r0, r1, c0, c1);
+        return minorFormula(x, this->keptIndex(r, 0), this->keptIndex(r, 1), this->keptIndex(c, 0),
+                            this->keptIndex(c, 1));
     }
 
     // Element (i, j) = a[i] * b[j].

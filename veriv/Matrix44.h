@@ -55,13 +55,12 @@ class Matrix44 : public MatrixSquare<Matrix44<T>, T, 4>
     // acts as 0 and one above 3 as 3.
     T minorOf(int r, int c) const
     {
-        const int r0 = r < 1 ? 1 : 0, r1 = r < 2 ? 2 : 1, r2 = r < 3 ? 3 : 2;
-        const int c0 = c < 1 ? 1 : 0, c1 = c < 2 ? 2 : 1, c2 = c < 3 ? 3 : 2;
-        return fastMinor(r0, r1, r2, c0, c1, c2);
+        return fastMinor(this->keptIndex(r, 0), this->keptIndex(r, 1), this->keptIndex(r, 2), this->keptIndex(c, 0),
+                         this->keptIndex(c, 1), this->keptIndex(c, 2));
     }
 
     // The determinant of rows r0, r1, r2 and columns c0, c1, c2, in that
-    // order; indices in 0..3.
+    // order, kept in range (MatrixRangeScaling.h); indices in 0..3.
     T fastMinor(int r0, int r1, int r2, int c0, int c1, int c2) const
     {
         const Block b{{{x[r0][c0], x[r0][c1], x[r0][c2]},
@@ -73,9 +72,8 @@ class Matrix44 : public MatrixSquare<Matrix44<T>, T, 4>
     // minorOf by the formula, unscaled (MatrixRangeScaling.h).
     T plainMinorOf(int r, int c) const
     {
-        const int r0 = r < 1 ? 1 : 0, r1 = r < 2 ? 2 : 1, r2 = r < 3 ? 3 : 2;
-        const int c0 = c < 1 ? 1 : 0, c1 = c < 2 ? 2 : 1, c2 = c < 3 ? 3 : 2;
-        return minorFormula(x, r0, r1, r2, c0, c1, c2);
+        return minorFormula(x, this->keptIndex(r, 0), this->keptIndex(r, 1), this->keptIndex(r, 2),
+                            this->keptIndex(c, 0), this->keptIndex(c, 1), this->keptIndex(c, 2));
     }
 
     // Transforms of space for row vectors: S(a, b, c) = diag(a, b, c, 1);

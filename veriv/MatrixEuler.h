@@ -37,12 +37,11 @@ void normalizeRow(V& row)
     using T = typename V::BaseType;
     // The squares of up to three components of this size stay finite.
     constexpr T large = powerOfTwo<T>((std::numeric_limits<T>::max_exponent - 2) / 2);
-    T largest = 0;
-    for (int i = 0; i < V::dimensions(); ++i)
-        largest = std::fmax(largest, std::abs(row[i]));
+    constexpr int n = V::dimensions();
+    const auto at = [&](int i) -> T& { return row[i]; };
+    const T largest = largestMagnitude<T, n>(at);
     if (largest > large && largest <= Limits<T>::max())
-        for (int i = 0; i < V::dimensions(); ++i)
-            row[i] = std::ldexp(row[i], -std::ilogb(largest));
+        divideByPowerOfTwo<n>(at, std::ilogb(largest));
     row.normalize();
 }
 

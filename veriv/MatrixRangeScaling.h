@@ -177,17 +177,31 @@ struct RangeScaling
     }
 };
 
-// Scales the K elements at(0) .. at(K - 1) of a row or column so that the
-// largest magnitude lies in [1, 2); the exponent divided out.
+// The largest magnitude of the K elements at(0) .. at(K - 1) of a line.
 template <class T, int K, class At>
-int scaleLine(At at)
+T largestMagnitude(At at)
 {
     T largest = 0;
     for (int i = 0; i < K; ++i)
         largest = std::fmax(largest, std::abs(at(i)));
-    const int e = exponentOf(largest);
+    return largest;
+}
+
+// Divides the K elements of a line by 2^e.
+template <int K, class At>
+void divideByPowerOfTwo(At at, int e)
+{
     for (int i = 0; i < K; ++i)
         at(i) = std::ldexp(at(i), -e);
+}
+
+// Scales the K elements of a row or column so that the largest magnitude
+// lies in [1, 2); the exponent divided out.
+template <class T, int K, class At>
+int scaleLine(At at)
+{
+    const int e = exponentOf(largestMagnitude<T, K>(at));
+    divideByPowerOfTwo<K>(at, e);
     return e;
 }
 

@@ -53,6 +53,10 @@ class MatrixSquare
     static constexpr T baseTypeMin() { return Limits<T>::min(); }
     static constexpr T baseTypeSmallest() { return Limits<T>::smallest(); }
 
+    // The i-th of the indices kept when index skipped is left out, chosen by
+    // comparison: a skipped index below 0 acts as 0, one above N - 1 as N - 1.
+    static constexpr int keptIndex(int skipped, int i) { return i + (skipped <= i); }
+
     void makeIdentity()
     {
         for (int r = 0; r < N; ++r)
@@ -187,7 +191,7 @@ class MatrixSquare
         const bool invertible = plainAdjugateInverse(result, det);
         if (std::abs(det) >= Limits<T>::smallest() && detail::inProductRange(self().x))
             return invertible;
-        return scaledAdjugateInverse(result);
+        return scaledAdjugateInverse(result, invertible);
     }
 
     bool gaussJordanInverse(M& result) const
@@ -238,12 +242,13 @@ class MatrixSquare
     }
 
     // The inverse of the scaled matrix, scaled back; of a matrix with NaN
-    // or an infinity, the plain one. Out of line: the rare case.
-    __attribute__((noinline)) bool scaledAdjugateInverse(M& result) const
+    // or an infinity, the plain one already in result (plainInvertible).
+    // Out of line: the rare case.
+    __attribute__((noinline)) bool scaledAdjugateInverse(M& result, bool plainInvertible) const
     {
-        T det;
         if (!detail::allFinite(self().x))
-            return plainAdjugateInverse(result, det);
+            return plainInvertible;
+        T det;
         M scaled(self());
         const auto scaling = detail::scaleIntoRange(scaled.x);
         return scaled.plainAdjugateInverse(result, det) && scaling.undoOnInverse(result.x);
