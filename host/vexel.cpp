@@ -41,4 +41,22 @@ BOOST_PYTHON_MODULE(vexel)
         PySys_FormatStderr("vexel: %s\n", failed.what());
         throw;
     }
+    catch (const boost::python::error_already_set&)
+    {
+        // The same for a Python error a step has set.
+#if PY_VERSION_HEX >= 0x030C0000
+        PyObject* raised = PyErr_GetRaisedException();
+        if (raised)
+            PySys_FormatStderr("vexel: %S\n", raised);
+        PyErr_SetRaisedException(raised);
+#else
+        PyObject *type, *value, *trace;
+        PyErr_Fetch(&type, &value, &trace);
+        PyErr_NormalizeException(&type, &value, &trace);
+        if (value)
+            PySys_FormatStderr("vexel: %S\n", value);
+        PyErr_Restore(type, value, trace);
+#endif
+        throw;
+    }
 }

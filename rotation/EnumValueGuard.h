@@ -21,6 +21,9 @@
 // none (TypeError): its objects have no name, so that their text ends the
 // process, and large numbers overwrite the name's place. Its allocation is
 // only its own: every class derived from it is a heap type with its own.
+// A class that Python derives from the base itself is not one of the
+// module's and is not guarded: values beyond the C int range break it as
+// they do without this module.
 
 #include <boost/python/object_fwd.hpp>
 

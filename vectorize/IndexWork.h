@@ -22,12 +22,12 @@
 // (a component of three-float vectors) and masked operands (every second
 // element), and of three-float sums: each form's constants are those left
 // after the bytes. The time per byte is that of the float and three-float
-// sums over 10^5 to 10^6 indices called back to back: 0.013 to 0.023 ns
-// (the lower figure wakes fewer workers). The arrays of a range that moves
-// more than cachedBytes do not stay in one thread's caches between the
-// calls of a program that does other work: each call of FloatArray a < b
-// over 10^6 indices between two numpy calls took 500 to 700 us on one
-// thread, 0.045 ns a byte, as the float sums from memory at 10^7 do.
+// sums over 10^5 to 10^6 indices called back to back: 0.013 to 0.023 ns,
+// counted at 0.02. The arrays of a range that moves more than cachedBytes
+// do not stay in one thread's caches between the calls of a program that
+// does other work: each call of FloatArray a < b over 10^6 indices between
+// two numpy calls took 500 to 700 us on one thread, 0.045 ns a byte, as the
+// float sums from memory at 10^7 do.
 
 #include <core/FixedArray.h>
 

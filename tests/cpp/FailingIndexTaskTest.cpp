@@ -75,12 +75,15 @@ struct AddUnlessNegative : FailingIndexTask
 
 // Runs a range in seven parts on the calling thread, as a pool may: the
 // first part first, so that each part is written as soon as it is
-// searched, or the last first, so that all but the first are left for the
-// second pass.
+// searched, or the last first, so that each later part is left until the
+// thread comes back with the first, which writes them all; or the last
+// first with each part taken as another thread's, which never comes back,
+// so that all but the first are left for the second pass.
 struct InPartsPool : WorkerPool
 {
     bool lastFirst;
-    explicit InPartsPool(bool lastFirst) : lastFirst(lastFirst) {}
+    bool partsApart;
+    explicit InPartsPool(bool lastFirst, bool partsApart = false) : lastFirst(lastFirst), partsApart(partsApart) {}
 
     size_t workerCount() override { return 4; }
     bool isWorkerThread() override { return false; }
@@ -89,8 +92,10 @@ struct InPartsPool : WorkerPool
         const size_t part = (length + 6) / 7;
         for (size_t k = 0; k < 7; ++k)
         {
-            const size_t start = (lastFirst ? 6 - k : k) * part;
-            task.execute(std::min(length, start), std::min(length, start + part), 0);
+            const size_t index = lastFirst ? 6 - k : k;
+            const size_t start = index * part;
+            task.execute(std::min(length, start), std::min(length, start + part),
+                         partsApart ? static_cast<int>(index) : 0);
         }
     }
 };
@@ -167,10 +172,15 @@ TEST_P(UpToFailure, LeavesTheOneThreadResultWithEveryPool)
 
     HostWorkerPool two(2, 64), four(4, 64), eight(8, 64);
     ThreadTestPool threadPerPart(5);
-    InPartsPool lastFirst(true), firstFirst(false);
+    InPartsPool lastFirst(true), lastFirstApart(true, true), firstFirst(false);
     const std::vector<std::pair<const char*, WorkerPool*>> pools = {
-        {"host pool of 2", &two},       {"host pool of 4", &four},           {"host pool of 8", &eight},
-        {"a thread per part", &threadPerPart}, {"last part first", &lastFirst}, {"first part first", &firstFirst}};
+        {"host pool of 2", &two},
+        {"host pool of 4", &four},
+        {"host pool of 8", &eight},
+        {"a thread per part", &threadPerPart},
+        {"last part first", &lastFirst},
+        {"last part first, each its own thread's", &lastFirstApart},
+        {"first part first", &firstFirst}};
     for (const auto& [name, pool] : pools)
     {
         SCOPED_TRACE(name);
